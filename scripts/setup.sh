@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zorvik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# Sourced by run.sh and test.sh: installs the Debian packages Zorvik needs
+# when any is missing, then configures (once) and builds into build/.
+set -euo pipefail
+
+ZORVIK_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+ZORVIK_BUILD="$ZORVIK_ROOT/build"
+
+zorvik_install() {
+    local missing=() package
+    for package in "$@"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' \
+            || missing+=("$package")
+    done
+    ((${#missing[@]} == 0)) && return 0
+    local sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    echo "Installing: ${missing[*]}"
+    "${sudo[@]}" apt-get update -qq
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# Qt 6 Widgets and Qt Test, the compiler and CMake, and the fonts the layout
+# names (Liberation for Arial, Caladea for Cambria).
+zorvik_install build-essential cmake qt6-base-dev \
+    fonts-dejavu-core fonts-liberation fonts-crosextra-caladea
+
+if [ ! -f "$ZORVIK_BUILD/CMakeCache.txt" ]; then
+    cmake -S "$ZORVIK_ROOT" -B "$ZORVIK_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZORVIK_WERROR=ON
+fi
+cmake --build "$ZORVIK_BUILD" --parallel "$(nproc)"

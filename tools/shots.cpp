@@ -1,0 +1,35 @@
+// SPDX-FileCopyrightText: 2026 Zorvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Renders each page of the window to a PNG, for the README and for looking
+// at the layout without a display: zorvik_shots OUTPUT_FOLDER
+#include "uMAIN.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTabWidget>
+#include <QTextStream>
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    if (argc != 2) {
+        QTextStream(stderr) << "usage: zorvik_shots OUTPUT_FOLDER\n";
+        return 2;
+    }
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+
+    TForm1 Form1;
+    Form1.show();
+    Form1.FormActivate();
+    auto *pages = Form1.findChild<QTabWidget *>(QStringLiteral("PageControl1"));
+    const char *names[] = {"binhex", "u2", "wyniki"};
+    for (int page = 0; page < pages->count(); ++page) {
+        pages->setCurrentIndex(page);
+        const QString file = folder.filePath(QStringLiteral("zorvik-%1.png").arg(QLatin1String(names[page])));
+        if (!Form1.grab().save(file)) {
+            QTextStream(stderr) << "cannot write " << file << '\n';
+            return 1;
+        }
+    }
+    return 0;
+}

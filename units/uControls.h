@@ -1,0 +1,56 @@
+// SPDX-FileCopyrightText: 2026 Zorvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QLabel>
+#include <QObject>
+#include <QTimer>
+
+#include <chrono>
+
+// A timer whose Enabled and Interval behave as the drill's pauses need.
+// QTimer restarts a running countdown on every setInterval() and start(),
+// even with unchanged values; here writing the current value changes
+// nothing, a new interval restarts a running countdown, and enabling a
+// stopped timer starts a fresh one. While enabled it fires after every
+// interval; the drill stops it in the handler.
+class PauseTimer : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit PauseTimer(QObject *parent = nullptr);
+
+    bool enabled() const { return m_timer.isActive(); }
+    void setEnabled(bool enabled);
+
+    std::chrono::milliseconds interval() const { return m_timer.intervalAsDuration(); }
+    void setInterval(std::chrono::milliseconds interval);
+
+    // Milliseconds left in a running countdown, -1 when stopped.
+    int remainingTime() const { return m_timer.remainingTime(); }
+
+Q_SIGNALS:
+    void timeout();
+
+private:
+    QTimer m_timer;
+};
+
+// A label that sizes itself to its caption, as the layout's labels do.
+// A QLabel outside a layout keeps its size when its text changes, which
+// would leave the grade labels off-centre and clip longer texts.
+class AutoSizeLabel : public QLabel
+{
+    Q_OBJECT
+
+public:
+    explicit AutoSizeLabel(QWidget *parent = nullptr);
+
+    // Sets the text and the size to fit it; emits captionChanged only on a
+    // real change, so handlers that write the current text end their chain.
+    void setCaption(const QString &caption);
+
+Q_SIGNALS:
+    void captionChanged();
+};

@@ -1,0 +1,417 @@
+// SPDX-FileCopyrightText: 2026 Zorvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "uMAIN.h"
+
+#include "uStringi.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QTabBar>
+
+#include <chrono>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr auto ShortPause = 3000ms;
+constexpr auto LongPause = 25000ms;
+
+const QColor Navy(0, 0, 128);
+const QColor Red(255, 0, 0);
+const QColor Black(0, 0, 0);
+const QColor Yellow(255, 255, 0);
+
+// The page client area that the layout's coordinates are measured in.
+constexpr QSize PageClientSize(393, 152);
+
+std::string TextOf(const QLabel *label)
+{
+    return label->text().toStdString();
+}
+
+std::string TextOf(const QLineEdit *edit)
+{
+    return edit->text().toStdString();
+}
+
+QString Caption(const std::string &text)
+{
+    return QString::fromStdString(text);
+}
+
+std::string IntToStr(std::int32_t value)
+{
+    return std::to_string(value);
+}
+
+// "%02X": upper-case hexadecimal right-aligned in two characters, padded
+// with a space, so 5 gives " 5" and 200 gives "C8".
+std::string Format02X(std::uint8_t value)
+{
+    static constexpr char digits[] = "0123456789ABCDEF";
+    std::string text;
+    if (value >= 16)
+        text += digits[value / 16];
+    text += digits[value % 16];
+    return text.size() < 2 ? " " + text : text;
+}
+
+void SetFontColor(QWidget *widget, const QColor &color)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, color);
+    widget->setPalette(palette);
+}
+
+std::string Pattern(const TTCB &boxes)
+{
+    std::string text;
+    for (const QCheckBox *box : boxes)
+        text += box->isChecked() ? '1' : '0';
+    return text;
+}
+
+// Binary digits of value, most significant first, at least eight of them.
+std::string BinaryDigits(std::uint64_t value)
+{
+    std::string text;
+    while (value > 0) {
+        text.insert(text.begin(), (value & 1U) != 0 ? '1' : '0');
+        value >>= 1U;
+    }
+    return Lead0(text, 8);
+}
+
+} // namespace
+
+std::string GradeText(std::int32_t earned, std::int32_t possible)
+{
+    // Cross-multiplied in 64 bits: exact, so each boundary falls in the row
+    // the scale puts it in (exactly 2/5 is already "dop").
+    const std::int64_t e = earned;
+    const std::int64_t p = possible;
+    if (e * 5 < p * 2)
+        return "ndst";
+    if (e * 2 <= p)
+        return "dop";
+    if (e * 4 <= p * 3)
+        return "dst";
+    if (e * 100 <= p * 83)
+        return "db";
+    if (e * 100 <= p * 97)
+        return "bdb";
+    return "cel";
+}
+
+TForm1::TForm1(std::unique_ptr<RandomSource> random, QWidget *parent)
+    : QWidget(parent)
+    , m_random(std::move(random))
+{
+    setupUi(this);
+    // uic keeps only the size of the top-level geometry, not its place.
+    move(445, 317);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer2->setObjectName(QStringLiteral("Timer2"));
+
+    // The captions' fonts are only known now, so this is the first moment
+    // the labels can take the size of their text.
+    for (AutoSizeLabel *label : findChildren<AutoSizeLabel *>())
+        label->adjustSize();
+
+    connect(PageControl1, &QTabWidget::currentChanged, this, &TForm1::PageControl1Change);
+    connect(Timer1, &PauseTimer::timeout, this, &TForm1::Timer1Timer);
+    connect(Timer2, &PauseTimer::timeout, this, &TForm1::Timer2Timer);
+    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(bbCheck, &QPushButton::clicked, this, &TForm1::bbCheckClick);
+    connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
+    // toggled fires on every real change, by the pupil or by a draw, and
+    // the pattern labels must follow both.
+    for (QCheckBox *box : {CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5, CheckBox6, CheckBox7, CheckBox8})
+        connect(box, &QCheckBox::toggled, this, &TForm1::CheckBox1Change);
+    for (QCheckBox *box :
+        {CheckBox9, CheckBox10, CheckBox11, CheckBox12, CheckBox13, CheckBox14, CheckBox15, CheckBox16})
+        connect(box, &QCheckBox::toggled, this, &TForm1::CheckBox9Change);
+    connect(lbOcena, &AutoSizeLabel::captionChanged, this, &TForm1::lbOcenaChangeBounds);
+    connect(lbOcena1, &AutoSizeLabel::captionChanged, this, &TForm1::lbOcenaChangeBounds);
+
+    edHEX->installEventFilter(this);
+    edU2V->installEventFilter(this);
+    PageControl1->tabBar()->installEventFilter(this);
+
+    // Until the pupil moves it, the focus is on the page tabs.
+    PageControl1->setFocus();
+}
+
+TForm1::~TForm1() = default;
+
+std::string TForm1::Dec2Bin(std::int32_t I)
+{
+    return BinaryDigits(I > 0 ? static_cast<std::uint64_t>(I) : 0U);
+}
+
+std::string TForm1::U22Bin(std::int32_t I)
+{
+    if (I > 0)
+        return Dec2Bin(I);
+
+    // Widened before negating, so that the lowest 32-bit value has a magnitude.
+    std::string S = BinaryDigits(static_cast<std::uint64_t>(-static_cast<std::int64_t>(I)));
+    for (char &digit : S)
+        digit = digit == '0' ? '1' : '0';
+
+    const auto Add = [](char C1, char &C2) {
+        if (C1 == '0') {
+            const char sum = C2;
+            C2 = '0';
+            return sum;
+        }
+        if (C2 == '0')
+            return '1';
+        return '0';
+    };
+    char carry = '1';
+    for (auto digit = S.rbegin(); digit != S.rend(); ++digit)
+        *digit = Add(*digit, carry);
+    return S;
+}
+
+void TForm1::FormActivate()
+{
+    m_random->Randomize();
+    FC = 0;
+    FN = 0;
+    FL = 0;
+    FG = 0;
+    TCB1 = {CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5, CheckBox6, CheckBox7, CheckBox8};
+    TCB2 = {CheckBox9, CheckBox10, CheckBox11, CheckBox12, CheckBox13, CheckBox14, CheckBox15, CheckBox16};
+    // The checks compare these labels, not the boxes: they must hold the
+    // boxes' pattern from the start, or a right first answer counts wrong.
+    Label4->setCaption(Caption(Pattern(TCB1)));
+    lbU2_MY->setCaption(Caption(Pattern(TCB2)));
+    Next1();
+    Next2();
+}
+
+void TForm1::Next1()
+{
+    Timer1->setEnabled(false);
+    // 256 can come out of the rounding and wraps to 0, which keeps all 256
+    // numbers equally likely.
+    FX = static_cast<std::uint8_t>(RoundHalfEven(m_random->Random() * 256) & 0xFF);
+    FB1 = Dec2Bin(FX);
+    for (QCheckBox *box : TCB1)
+        box->setChecked(false);
+    edHEX->clear();
+    Label4->hide();
+    Label5->hide();
+    Label1->setCaption(Caption(IntToStr(FX)));
+    Label6->hide();
+    FH = UpStr(ReplSO(Format02X(FX), " ", "0"));
+}
+
+std::int8_t TForm1::DrawU2()
+{
+    // The minuend is drawn first; the difference of two draws makes numbers
+    // near 0 the most frequent.
+    const auto minuend = RoundHalfEven(m_random->Random() * 120);
+    const auto subtrahend = RoundHalfEven(m_random->Random() * 120);
+    return static_cast<std::int8_t>(minuend - subtrahend);
+}
+
+void TForm1::Next2()
+{
+    Timer2->setEnabled(false);
+    lbU2_OK->hide();
+    lbDec_->hide();
+    const std::int8_t toPattern = DrawU2();
+    lbDEC2U2->setCaption(Caption(IntToStr(toPattern)));
+    lbU2_OK->setCaption(Caption(U22Bin(toPattern)));
+    const std::int8_t toDecimal = DrawU2();
+    lbDec_->setCaption(Caption(IntToStr(toDecimal)));
+    LbU2->setCaption(Caption(U22Bin(toDecimal)));
+    for (QCheckBox *box : TCB2)
+        box->setChecked(false);
+    lbU2_MY->hide();
+    edU2V->clear();
+}
+
+void TForm1::CountCheck(std::int32_t &possible, std::int32_t &earned)
+{
+    possible += 2;
+    if (possible % 10 == 0)
+        ++earned;
+}
+
+void TForm1::ShowScore(std::int32_t earned, std::int32_t possible, AutoSizeLabel *score, AutoSizeLabel *grade)
+{
+    score->setCaption(QStringLiteral("Wynik: %1/%2").arg(earned).arg(possible));
+    if (possible < 20)
+        grade->setCaption(QStringLiteral("-%1-").arg(10 - possible / 2));
+    else
+        grade->setCaption(Caption(GradeText(earned, possible)));
+}
+
+void TForm1::CheckBox1Change()
+{
+    Label4->setCaption(Caption(Pattern(TCB1)));
+    Label4->show();
+}
+
+void TForm1::Button2Click()
+{
+    // The interval is set before anything else, so that a fully right
+    // repeated check leaves a running pause alone.
+    Timer1->setInterval(ShortPause);
+    CountCheck(FN, FC);
+    if (FB1 == TextOf(Label4)) {
+        ++FC;
+        SetFontColor(Label5, Navy);
+    } else {
+        Timer1->setInterval(LongPause);
+        SetFontColor(Label5, Red);
+    }
+    Label5->setCaption(Caption(FB1));
+    Label5->show();
+    Label6->setCaption(Caption(FH));
+    Label6->show();
+    edHEX->setText(Caption(Lead0(UpStr(TextOf(edHEX)), 2)));
+    if (TextOf(edHEX) == FH) {
+        ++FC;
+        SetFontColor(Label6, Black);
+    } else {
+        Timer1->setInterval(LongPause);
+        SetFontColor(Label6, Red);
+    }
+    Timer1->setEnabled(true);
+    ShowScore(FC, FN, Label2, lbOcena);
+}
+
+void TForm1::Button1Click()
+{
+    Next1();
+}
+
+void TForm1::edHEXKeyDown(int &Key)
+{
+    if (Key == Qt::Key_Return || Key == Qt::Key_Enter) {
+        Button2Click();
+        // The whole answer is selected, so the next typing replaces it.
+        edHEX->selectAll();
+        Key = 0;
+    } else if (Key == Qt::Key_Escape) {
+        QCoreApplication::exit(0);
+        Key = 0;
+    }
+}
+
+void TForm1::Timer1Timer()
+{
+    Next1();
+}
+
+void TForm1::CheckBox9Change()
+{
+    lbU2_MY->setCaption(Caption(Pattern(TCB2)));
+    lbU2_MY->show();
+}
+
+void TForm1::bbCheckClick()
+{
+    Timer2->setInterval(ShortPause);
+    CountCheck(FG, FL);
+    if (TextOf(lbU2_MY) == TextOf(lbU2_OK)) {
+        SetFontColor(lbU2_OK, Navy);
+        ++FL;
+    } else {
+        SetFontColor(lbU2_OK, Red);
+        Timer2->setInterval(LongPause);
+    }
+    lbU2_OK->show();
+    // Only the bits decide the pause; a wrong decimal answer alone keeps it short.
+    if (Trim(TextOf(edU2V)) == TextOf(lbDec_)) {
+        ++FL;
+        SetFontColor(lbDec_, Yellow);
+    } else {
+        SetFontColor(lbDec_, Red);
+    }
+    lbDec_->show();
+    Timer2->setEnabled(true);
+    ShowScore(FL, FG, Label11, lbOcena1);
+}
+
+void TForm1::Button4Click()
+{
+    Next2();
+    Timer2->setEnabled(false);
+}
+
+void TForm1::edU2VKeyDown(int &Key)
+{
+    if (Key == Qt::Key_Return || Key == Qt::Key_Enter) {
+        bbCheckClick();
+        edU2V->selectAll();
+        Key = 0;
+    } else if (Key == Qt::Key_Escape) {
+        QCoreApplication::exit(0);
+        Key = 0;
+    }
+}
+
+void TForm1::Timer2Timer()
+{
+    Next2();
+}
+
+void TForm1::PageControl1Change()
+{
+    Next2();
+}
+
+void TForm1::lbOcenaChangeBounds()
+{
+    lbOcena->move((Panel2->width() - lbOcena->width()) / 2, lbOcena->y());
+    lbOcena2->setCaption(lbOcena->text());
+    lbOcena3->setCaption(lbOcena1->text());
+}
+
+void TForm1::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // The tab frame's margins depend on the style and are only laid out
+    // now, before the window is mapped: size the window so that every page
+    // keeps the client area its controls are placed in.
+    if (!m_pagesFitted) {
+        m_pagesFitted = true;
+        resize(size() + PageClientSize - TabSheet2->size());
+    }
+}
+
+bool TForm1::event(QEvent *event)
+{
+    // Qt activates a window every time it comes to the front; the drill
+    // starts only on the first activation.
+    if (event->type() == QEvent::WindowActivate && !m_activated) {
+        m_activated = true;
+        FormActivate();
+    }
+    return QWidget::event(event);
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && (watched == edHEX || watched == edU2V)) {
+        int key = static_cast<QKeyEvent *>(event)->key();
+        if (watched == edHEX)
+            edHEXKeyDown(key);
+        else
+            edU2VKeyDown(key);
+        return key == 0;
+    }
+    // QTabBar turns the "&" of "&Wyniki" into an Alt shortcut; the page
+    // captions must not switch pages.
+    if (event->type() == QEvent::Shortcut && watched == PageControl1->tabBar())
+        return true;
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,91 @@
+// SPDX-FileCopyrightText: 2026 Zorvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "uControls.h"
+#include "uRandom.h"
+#include "ui_uMAIN.h"
+
+#include <QWidget>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QCheckBox;
+
+// The eight bit boxes of one drill, most significant bit first. The window
+// owns the boxes; the table only points at them.
+using TTCB = std::vector<QCheckBox *>;
+
+// The grade on the Polish school scale for earned of possible points
+// (possible > 0), compared exactly in integers.
+std::string GradeText(std::int32_t earned, std::int32_t possible);
+
+// The trainer window: its controls come from the layout (Ui_TForm1), its
+// methods are the handlers of their events.
+class TForm1 : public QWidget, private Ui_TForm1
+{
+    Q_OBJECT
+
+public:
+    explicit TForm1(std::unique_ptr<RandomSource> random = std::make_unique<ClockRandom>(), QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    static std::string Dec2Bin(std::int32_t I);
+    static std::string U22Bin(std::int32_t I);
+
+    // Start-up and task drawing
+    void FormActivate();
+    void Next1();
+    void Next2();
+
+    // Page "BIN HEX"
+    void CheckBox1Change();
+    void Button2Click();
+    void Button1Click();
+    void edHEXKeyDown(int &Key);
+    void Timer1Timer();
+
+    // Page "U2"
+    void CheckBox9Change();
+    void bbCheckClick();
+    void Button4Click();
+    void edU2VKeyDown(int &Key);
+    void Timer2Timer();
+
+    // Page changes and the "&Wyniki" page
+    void PageControl1Change();
+    void lbOcenaChangeBounds();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    friend class DrillProbe;
+
+    // The score rules shared by both drills.
+    static void CountCheck(std::int32_t &possible, std::int32_t &earned);
+    static void ShowScore(std::int32_t earned, std::int32_t possible, AutoSizeLabel *score, AutoSizeLabel *grade);
+    std::int8_t DrawU2();
+
+    PauseTimer *const Timer1 = new PauseTimer(this);
+    PauseTimer *const Timer2 = new PauseTimer(this);
+
+    std::uint8_t FX = 0;
+    std::string FB1;
+    std::string FH;
+    TTCB TCB1;
+    TTCB TCB2;
+    std::int32_t FN = 0;
+    std::int32_t FC = 0;
+    std::int32_t FG = 0;
+    std::int32_t FL = 0;
+
+    std::unique_ptr<RandomSource> m_random;
+    bool m_activated = false;
+    bool m_pagesFitted = false;
+};
