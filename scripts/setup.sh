@@ -5,23 +5,7 @@
 # Sourced by run.sh and test.sh: installs the Debian packages Zorvik needs
 # when any is missing, then configures (once) and builds into build/.
 set -euo pipefail
-
-ZORVIK_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-ZORVIK_BUILD="$ZORVIK_ROOT/build"
-
-zorvik_install() {
-    local missing=() package
-    for package in "$@"; do
-        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' \
-            || missing+=("$package")
-    done
-    ((${#missing[@]} == 0)) && return 0
-    local sudo=()
-    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-    echo "Installing: ${missing[*]}"
-    "${sudo[@]}" apt-get update -qq
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
-}
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 # Qt 6 Widgets and Qt Test, the compiler and CMake, and the fonts the layout
 # names (Liberation for Arial, Caladea for Cambria).

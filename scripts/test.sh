@@ -5,5 +5,7 @@
 # Builds Zorvik on a fresh Debian 12 machine and runs every test headless.
 set -euo pipefail
 source "$(dirname "$0")/setup.sh"
+zorvik_install clang-format
+
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$ZORVIK_BUILD" --output-on-failure --parallel "$(nproc)"
