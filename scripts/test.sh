@@ -4,8 +4,10 @@
 #
 # Builds Zorvik on a fresh Debian 12 machine and runs every test headless.
 set -euo pipefail
-source "$(dirname "$0")/setup.sh"
+source "$(dirname "$0")/lib.sh"
+# Before the build is configured, so that the format check is part of it.
 zorvik_install clang-format
+source "$ZORVIK_ROOT/scripts/setup.sh"
 
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$ZORVIK_BUILD" --output-on-failure --parallel "$(nproc)"

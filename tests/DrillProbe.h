@@ -10,8 +10,7 @@ class DrillProbe
 public:
     explicit DrillProbe(const TForm1 &form)
         : m_form(form)
-    {
-    }
+    { }
 
     std::uint8_t FX() const { return m_form.FX; }
     const std::string &FB1() const { return m_form.FB1; }
