@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -49,6 +50,13 @@ public:
     DrillProbe probe() const { return DrillProbe(*form); }
 
     void showPage(const char *page) const { child<QTabWidget>("PageControl1")->setCurrentWidget(child(page)); }
+
+    void clickTab(const char *page) const
+    {
+        auto *pages = child<QTabWidget>("PageControl1");
+        QTabBar *tabs = pages->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(pages->indexOf(child(page))).center());
+    }
 
     // Sets a drill's boxes to the pattern, as a pupil clicking them would.
     void clickPattern(int firstBox, const QString &pattern) const

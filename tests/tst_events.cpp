@@ -1,0 +1,370 @@
+// SPDX-FileCopyrightText: 2026 Zorvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Trainer.h"
+
+#include <QApplication>
+#include <QTimer>
+
+using namespace std::chrono_literals;
+
+class TestEvents : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void roadOfOneBinHexTask();
+    void enterOrClick_data();
+    void enterOrClick();
+    void escapeInAnEditBoxEndsTheProgram_data();
+    void escapeInAnEditBoxEndsTheProgram();
+    void pageChange_data();
+    void pageChange();
+    void activationRunsOnce();
+    void mnemonicsActOnThePageOnShow_data();
+    void mnemonicsActOnThePageOnShow();
+    void keyboardTogglesRebuildThePattern();
+    void resultsPageFollowsEveryGradeText();
+    void nextOnU2DrawsAndStopsThePause();
+};
+
+void TestEvents::roadOfOneBinHexTask()
+{
+    Trainer trainer;
+    QVERIFY(trainer.start(32));
+    trainer.showPage("TabSheet1");
+
+    QTest::mouseClick(trainer.child("CheckBox3"), Qt::LeftButton);
+    QCOMPARE(trainer.text("Label4"), QStringLiteral("00100000"));
+    QVERIFY(trainer.shown("Label4"));
+
+    trainer.type("edHEX", QStringLiteral("20"));
+    QTest::keyClick(trainer.child("edHEX"), Qt::Key_Return);
+
+    QCOMPARE(trainer.text("Label5"), QStringLiteral("00100000"));
+    QCOMPARE(trainer.colour("Label5"), QColor(0, 0, 128));
+    QCOMPARE(trainer.text("Label6"), QStringLiteral("20"));
+    QCOMPARE(trainer.colour("Label6"), QColor(0, 0, 0));
+    QCOMPARE(trainer.text("Label2"), QStringLiteral("Wynik: 2/2"));
+    QCOMPARE(trainer.text("lbOcena"), QStringLiteral("-9-"));
+    PauseTimer *timer = trainer.timer("Timer1");
+    QVERIFY(timer->enabled());
+    QCOMPARE(timer->interval(), 3000ms);
+
+    trainer.draws.binHex(77);
+    Q_EMIT timer->timeout();
+    QCOMPARE(trainer.text("Label1"), QStringLiteral("77"));
+    QVERIFY(!timer->enabled());
+    QVERIFY(!trainer.child<QCheckBox>("CheckBox3")->isChecked());
+    QVERIFY(!trainer.shown("Label5"));
+    QCOMPARE(trainer.text("Label2"), QStringLiteral("Wynik: 2/2"));
+}
+
+void TestEvents::enterOrClick_data()
+{
+    QTest::addColumn<bool>("u2Page");
+    QTest::addColumn<int>("key");
+
+    QTest::newRow("BIN HEX, Enter") << false << int(Qt::Key_Return);
+    QTest::newRow("BIN HEX, keypad Enter") << false << int(Qt::Key_Enter);
+    QTest::newRow("BIN HEX, click") << false << 0;
+    QTest::newRow("U2, Enter") << true << int(Qt::Key_Return);
+    QTest::newRow("U2, keypad Enter") << true << int(Qt::Key_Enter);
+    QTest::newRow("U2, click") << true << 0;
+}
+
+void TestEvents::enterOrClick()
+{
+    QFETCH(bool, u2Page);
+    QFETCH(int, key);
+
+    Trainer trainer;
+    QVERIFY(trainer.start(10, 0, -3));
+    if (!u2Page)
+        trainer.draws.u2(0), trainer.draws.u2(0), trainer.showPage("TabSheet1");
+    const char *edit = u2Page ? "edU2V" : "edHEX";
+    const char *button = u2Page ? "bbCheck" : "Button2";
+    trainer.type(edit, u2Page ? QStringLiteral(" -3 ") : QStringLiteral("a"));
+    auto *line = trainer.child<QLineEdit>(edit);
+
+    if (key != 0)
+        QTest::keyClick(line, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    else
+        trainer.click(button);
+
+    // The same check either way, the answer normalised on "BIN HEX" only.
+    QCOMPARE(line->text(), u2Page ? QStringLiteral(" -3 ") : QStringLiteral("0A"));
+    // The boxes were left alone: right for the U2 number 0, wrong for 10.
+    QCOMPARE(trainer.text(u2Page ? "Label11" : "Label2"),
+        u2Page ? QStringLiteral("Wynik: 2/2") : QStringLiteral("Wynik: 1/2"));
+    QCOMPARE(trainer.text(u2Page ? "lbOcena1" : "lbOcena"), QStringLiteral("-9-"));
+    if (key != 0) {
+        // No character went in, the focus stayed and the answer is selected for retyping.
+        QCOMPARE(QApplication::focusWidget(), line);
+        QCOMPARE(line->selectedText(), line->text());
+        QTest::keyClicks(line, QStringLiteral("7"));
+        QCOMPARE(line->text(), QStringLiteral("7"));
+    } else {
+        QCOMPARE(QApplication::focusWidget(), trainer.child(button));
+    }
+}
+
+void TestEvents::escapeInAnEditBoxEndsTheProgram_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<int>("exitCode");
+
+    QTest::newRow("edHEX") << QStringLiteral("edHEX") << 0;
+    QTest::newRow("edU2V") << QStringLiteral("edU2V") << 0;
+    // Anywhere else Escape does nothing and the program goes on.
+    QTest::newRow("a bit box") << QStringLiteral("CheckBox9") << 7;
+    QTest::newRow("a button") << QStringLiteral("bbCheck") << 7;
+}
+
+void TestEvents::escapeInAnEditBoxEndsTheProgram()
+{
+    QFETCH(QString, target);
+    QFETCH(int, exitCode);
+
+    Trainer trainer;
+    QVERIFY(trainer.start());
+    if (target == QLatin1String("edHEX"))
+        trainer.draws.u2(0), trainer.draws.u2(0), trainer.showPage("TabSheet1");
+    QWidget *widget = trainer.child(qPrintable(target));
+    widget->setFocus();
+
+    QTimer::singleShot(0, widget, [widget] { QTest::keyClick(widget, Qt::Key_Escape); });
+    // Whatever Escape did has happened when this runs; it ends a loop that
+    // Escape left running.
+    QTimer::singleShot(200, [] { QCoreApplication::exit(7); });
+    QCOMPARE(QCoreApplication::exec(), exitCode);
+}
+
+void TestEvents::pageChange_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+
+    QTest::newRow("U2 to BIN HEX") << QStringLiteral("TabSheet2") << QStringLiteral("TabSheet1");
+    QTest::newRow("U2 to Wyniki") << QStringLiteral("TabSheet2") << QStringLiteral("TabSheet3");
+    QTest::newRow("Wyniki to U2") << QStringLiteral("TabSheet3") << QStringLiteral("TabSheet2");
+    QTest::newRow("BIN HEX to Wyniki") << QStringLiteral("TabSheet1") << QStringLiteral("TabSheet3");
+}
+
+void TestEvents::pageChange()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+
+    Trainer trainer;
+    QVERIFY(trainer.start(0, 4, 4));
+    if (from != QLatin1String("TabSheet2")) {
+        trainer.draws.u2(4);
+        trainer.draws.u2(4);
+        trainer.clickTab(qPrintable(from));
+    }
+    // Both pauses running, whatever page is shown.
+    trainer.form->bbCheckClick();
+    trainer.form->Button2Click();
+    QVERIFY(trainer.timer("Timer1")->enabled());
+    QVERIFY(trainer.timer("Timer2")->enabled());
+    const QString u2Score = trainer.text("Label11");
+    const QString binHexTask = trainer.text("Label1");
+
+    trainer.draws.u2(-9);
+    trainer.draws.u2(11);
+    trainer.clickTab(qPrintable(to));
+
+    QCOMPARE(trainer.child<QTabWidget>("PageControl1")->currentWidget(), trainer.child(qPrintable(to)));
+    QCOMPARE(trainer.text("lbDEC2U2"), QStringLiteral("-9"));
+    QCOMPARE(trainer.text("lbDec_"), QStringLiteral("11"));
+    QVERIFY(!trainer.shown("lbU2_OK"));
+    QVERIFY(!trainer.timer("Timer2")->enabled());
+    QCOMPARE(trainer.text("Label11"), u2Score);
+    // The BIN/HEX pause goes on, whatever page is shown.
+    QVERIFY(trainer.timer("Timer1")->enabled());
+    QCOMPARE(trainer.text("Label1"), binHexTask);
+    QCOMPARE(trainer.draws.overdrawn, 0);
+}
+
+void TestEvents::activationRunsOnce()
+{
+    Trainer trainer;
+    QVERIFY(trainer.start(5, 6, 7));
+    trainer.click("bbCheck");
+    const QString score = trainer.text("Label11");
+
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    other.hide();
+    trainer.form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(trainer.form.get()));
+    trainer.form->showMinimized();
+    trainer.form->showNormal();
+    trainer.form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(trainer.form.get()));
+
+    QCOMPARE(trainer.draws.randomizeCalls, 1);
+    QCOMPARE(trainer.draws.overdrawn, 0);
+    QCOMPARE(trainer.text("lbDEC2U2"), QStringLiteral("6"));
+    QCOMPARE(trainer.text("Label11"), score);
+    QVERIFY(trainer.shown("lbU2_OK"));
+}
+
+void TestEvents::mnemonicsActOnThePageOnShow_data()
+{
+    QTest::addColumn<bool>("u2Page");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("binHexScore");
+    QTest::addColumn<QString>("u2Score");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<bool>("drawsU2");
+    QTest::addColumn<bool>("drawsBinHex");
+
+    const QString none = QStringLiteral("Wynik: 0");
+    const QString noneU2 = QStringLiteral("Wynik: 0/-");
+    const QString one = QStringLiteral("Wynik: 0/2");
+    const QString tabs = QStringLiteral("tabs");
+    // A button's mnemonic clicks it and leaves the focus where it was.
+    QTest::newRow("U2, Alt+C") << true << int(Qt::Key_C) << none << one << tabs << false << false;
+    QTest::newRow("U2, Alt+N") << true << int(Qt::Key_N) << none << noneU2 << tabs << true << false;
+    QTest::newRow("U2, Alt+O") << true << int(Qt::Key_O) << none << noneU2 << QStringLiteral("edU2V") << false << false;
+    QTest::newRow("U2, Alt+H") << true << int(Qt::Key_H) << none << noneU2 << tabs << false << false;
+    QTest::newRow("U2, Alt+W") << true << int(Qt::Key_W) << none << noneU2 << tabs << false << false;
+    QTest::newRow("BIN HEX, Alt+C") << false << int(Qt::Key_C) << one << noneU2 << tabs << false << false;
+    QTest::newRow("BIN HEX, Alt+N") << false << int(Qt::Key_N) << none << noneU2 << tabs << false << true;
+    QTest::newRow("BIN HEX, Alt+H") << false << int(Qt::Key_H) << none << noneU2 << QStringLiteral("edHEX") << false
+                                    << false;
+    QTest::newRow("BIN HEX, Alt+O") << false << int(Qt::Key_O) << none << noneU2 << tabs << false << false;
+    QTest::newRow("BIN HEX, Alt+W") << false << int(Qt::Key_W) << none << noneU2 << tabs << false << false;
+}
+
+void TestEvents::mnemonicsActOnThePageOnShow()
+{
+    QFETCH(bool, u2Page);
+    QFETCH(int, key);
+    QFETCH(QString, binHexScore);
+    QFETCH(QString, u2Score);
+    QFETCH(QString, focus);
+    QFETCH(bool, drawsU2);
+    QFETCH(bool, drawsBinHex);
+
+    Trainer trainer;
+    QVERIFY(trainer.start(1, 1, 1));
+    auto *pages = trainer.child<QTabWidget>("PageControl1");
+    if (!u2Page) {
+        trainer.draws.u2(1);
+        trainer.draws.u2(1);
+        trainer.showPage("TabSheet1");
+    }
+    pages->setFocus();
+    QWidget *page = pages->currentWidget();
+    // What "&Next" of the page on show would draw.
+    if (u2Page) {
+        trainer.draws.u2(2);
+        trainer.draws.u2(2);
+    } else {
+        trainer.draws.binHex(2);
+    }
+
+    QTest::keyClick(trainer.form.get(), Qt::Key(key), Qt::AltModifier);
+
+    // Qt animates a mnemonic's click and runs it a moment later.
+    QTRY_COMPARE(trainer.text("Label2"), binHexScore);
+    QTRY_COMPARE(trainer.text("Label11"), u2Score);
+    QTRY_COMPARE(trainer.text("lbDEC2U2"), drawsU2 ? QStringLiteral("2") : QStringLiteral("1"));
+    QTRY_COMPARE(trainer.text("Label1"), drawsBinHex ? QStringLiteral("2") : QStringLiteral("1"));
+    QCOMPARE(pages->currentWidget(), page);
+    QWidget *focused = QApplication::focusWidget();
+    QVERIFY(focused);
+    QCOMPARE(focused == pages->tabBar() ? QStringLiteral("tabs") : focused->objectName(), focus);
+    // Nothing else happens afterwards either.
+    QTest::qWait(150);
+    QCOMPARE(trainer.text("Label2"), binHexScore);
+    QCOMPARE(trainer.text("Label11"), u2Score);
+    QCOMPARE(pages->currentWidget(), page);
+}
+
+void TestEvents::keyboardTogglesRebuildThePattern()
+{
+    Trainer trainer;
+    QVERIFY(trainer.start());
+    auto *box = trainer.child<QCheckBox>("CheckBox14");
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Space);
+    QVERIFY(box->isChecked());
+    QCOMPARE(trainer.text("lbU2_MY"), QStringLiteral("00000100"));
+    QVERIFY(trainer.shown("lbU2_MY"));
+
+    // A change the program makes is followed just the same.
+    trainer.child<QCheckBox>("CheckBox9")->setChecked(true);
+    QCOMPARE(trainer.text("lbU2_MY"), QStringLiteral("10000100"));
+}
+
+void TestEvents::resultsPageFollowsEveryGradeText()
+{
+    Trainer trainer;
+    QVERIFY(trainer.start());
+    auto *grade = trainer.child<QLabel>("lbOcena");
+    const int panelWidth = trainer.child("Panel2")->width();
+
+    trainer.form->Button2Click();
+    QCOMPARE(trainer.text("lbOcena2"), QStringLiteral("-9-"));
+    trainer.form->Button2Click();
+    trainer.form->Button2Click();
+    QCOMPARE(trainer.text("lbOcena2"), QStringLiteral("-7-"));
+    QCOMPARE(grade->x(), (panelWidth - grade->width()) / 2);
+
+    // "-7-" and "-6-" are equally wide: the copy must follow all the same.
+    const int width = grade->width();
+    trainer.form->Button2Click();
+    QCOMPARE(trainer.text("lbOcena"), QStringLiteral("-6-"));
+    QCOMPARE(grade->width(), width);
+    QCOMPARE(trainer.text("lbOcena2"), QStringLiteral("-6-"));
+
+    for (int check = 1; check <= 4; ++check)
+        trainer.click("bbCheck");
+    QCOMPARE(trainer.text("lbOcena3"), QStringLiteral("-6-"));
+
+    for (int check = 5; check <= 10; ++check)
+        trainer.form->Button2Click();
+    QCOMPARE(trainer.text("lbOcena"), QStringLiteral("cel"));
+    QCOMPARE(trainer.text("lbOcena2"), QStringLiteral("cel"));
+    QCOMPARE(grade->size(), grade->sizeHint());
+    QCOMPARE(grade->x(), (panelWidth - grade->width()) / 2);
+    QCOMPARE(trainer.text("lbOcena3"), QStringLiteral("-6-"));
+
+    // What the results page shows when the pupil opens it.
+    trainer.draws.u2(0);
+    trainer.draws.u2(0);
+    trainer.showPage("TabSheet3");
+    QVERIFY(trainer.child("lbOcena2")->isVisible());
+    QCOMPARE(trainer.child<QLabel>("lbOcena2")->size(), trainer.child<QLabel>("lbOcena2")->sizeHint());
+}
+
+void TestEvents::nextOnU2DrawsAndStopsThePause()
+{
+    Trainer trainer;
+    QVERIFY(trainer.start(0, 1, 2));
+    trainer.click("bbCheck");
+    QVERIFY(trainer.timer("Timer2")->enabled());
+
+    trainer.draws.u2(3);
+    trainer.draws.u2(4);
+    trainer.click("Button4");
+    QCOMPARE(trainer.text("lbDEC2U2"), QStringLiteral("3"));
+    QVERIFY(!trainer.timer("Timer2")->enabled());
+
+    trainer.click("bbCheck");
+    trainer.draws.u2(5);
+    trainer.draws.u2(6);
+    Q_EMIT trainer.timer("Timer2")->timeout();
+    QCOMPARE(trainer.text("lbDEC2U2"), QStringLiteral("5"));
+    QCOMPARE(trainer.text("lbDec_"), QStringLiteral("6"));
+    QVERIFY(!trainer.timer("Timer2")->enabled());
+    QCOMPARE(trainer.draws.overdrawn, 0);
+}
+
+QTEST_MAIN(TestEvents)
+#include "tst_events.moc"
