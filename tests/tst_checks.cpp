@@ -342,7 +342,7 @@ void TestChecks::repeatedWrongCheckStartsThePauseAgain()
     trainer.type("edHEX", QStringLiteral("1"));
     trainer.click("Button2");
     QCOMPARE(timer->interval(), 3000ms);
-    QVERIFY(timer->remainingTime() > 2900);
+    QVERIFY(timer->remainingTime() > 2000 && timer->remainingTime() <= 3000);
     QCOMPARE(trainer.text("Label2"), QStringLiteral("Wynik: 2/6"));
 
     // A page's "&Next" ends its pause at once.

@@ -21,11 +21,16 @@ int main(int argc, char *argv[])
     TForm1 Form1;
     Form1.show();
     Form1.FormActivate();
+    // One unanswered check on each drill, so that the expected answers show.
+    Form1.Button2Click();
+    Form1.bbCheckClick();
+    // The window opens on "U2"; every page change draws new U2 tasks, so
+    // that page is taken first, with its check still on show.
     auto *pages = Form1.findChild<QTabWidget *>(QStringLiteral("PageControl1"));
-    const char *names[] = {"binhex", "u2", "wyniki"};
-    for (int page = 0; page < pages->count(); ++page) {
+    const std::pair<int, const char *> order[] = {{1, "u2"}, {0, "binhex"}, {2, "wyniki"}};
+    for (const auto &[page, name] : order) {
         pages->setCurrentIndex(page);
-        const QString file = folder.filePath(QStringLiteral("zorvik-%1.png").arg(QLatin1String(names[page])));
+        const QString file = folder.filePath(QStringLiteral("zorvik-%1.png").arg(QLatin1String(name)));
         if (!Form1.grab().save(file)) {
             QTextStream(stderr) << "cannot write " << file << '\n';
             return 1;
