@@ -11,3 +11,7 @@ source "$ZORVIK_ROOT/scripts/setup.sh"
 
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$ZORVIK_BUILD" --output-on-failure --parallel "$(nproc)"
+
+# The Debian package: built from a release build of its own and checked for
+# its contents, metadata, validators and lintian (about a minute).
+bash "$ZORVIK_ROOT/scripts/test-package.sh"
