@@ -106,6 +106,10 @@ grep -qx 'Exec=zorvik' "$desktop" || fail "the desktop entry does not start zorv
 grep -Eq '^Categories=(.*;)?Education;(.*;)?Math;' "$desktop" || fail "the desktop entry is not in Education and Math"
 grep -q "setDesktopFileName(QStringLiteral(\"$app_id\"))" "$ZORVIK_ROOT/main.cpp" \
     || fail "main.cpp names another desktop file than $app_id"
+# Under X11 the window's class is the application's name, by which desktops
+# find the entry of a window that does not name its desktop file.
+app_name=$(sed -n 's/.*setApplicationName(QStringLiteral("\([^"]*\)")).*/\1/p' "$ZORVIK_ROOT/main.cpp")
+grep -qx "StartupWMClass=$app_name" "$desktop" || fail "the desktop entry's StartupWMClass is not '$app_name'"
 grep -q "<release version=\"$version\"" "$share/metainfo/$app_id.metainfo.xml" \
     || fail "the metainfo has no release $version"
 changelog_version=$(zcat "$share/doc/zorvik/changelog.gz" | dpkg-parsechangelog -l - -S Version)
