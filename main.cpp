@@ -9,7 +9,8 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zorvik"));
-    QApplication::setDesktopFileName(QStringLiteral("zorvik"));
+    // The desktop entry's name without ".desktop": desktops match the window to its menu entry and icon by it.
+    QApplication::setDesktopFileName(QStringLiteral("local.zorvik.zorvik"));
 
     QIcon icon;
     for (const int size : {16, 32, 48, 64, 128, 256})

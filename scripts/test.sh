@@ -11,3 +11,8 @@ source "$ZORVIK_ROOT/scripts/setup.sh"
 
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$ZORVIK_BUILD" --output-on-failure --parallel "$(nproc)"
+
+# The Debian package: built from a release build of its own and checked for
+# its contents, metadata, validators and lintian (under two minutes from a
+# fresh clone, under one when build-package/ is there).
+bash "$ZORVIK_ROOT/scripts/test-package.sh"

@@ -1,0 +1,142 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zorvik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# Builds the Debian package and checks it: its name, control fields and
+# dependencies, its exact file list, the desktop entry, metainfo and icons
+# with their validators, that the installed program starts, and lintian.
+set -euo pipefail
+source "$(dirname "$0")/lib.sh"
+zorvik_install dpkg-dev file desktop-file-utils appstream lintian
+
+app_id=local.zorvik.zorvik
+failures=0
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+
+deb=$(bash "$ZORVIK_ROOT/scripts/package.sh")
+echo "Checking $deb"
+field() { dpkg-deb --field "$deb" "$1"; }
+
+# Name and version: zorvik_<version>_<arch>.deb, the version being the project's.
+version=$(sed -n 's/^project(Zorvik VERSION \([0-9.]*\).*/\1/p' "$ZORVIK_ROOT/CMakeLists.txt")
+arch=$(dpkg --print-architecture)
+[ -n "$version" ] || fail "no project version in CMakeLists.txt"
+[ "$(basename "$deb")" = "zorvik_${version}_${arch}.deb" ] || fail "file name $(basename "$deb")"
+[ "$(field Package)" = zorvik ] || fail "Package: $(field Package)"
+[ "$(field Version)" = "$version" ] || fail "Version: $(field Version)"
+[ "$(field Architecture)" = "$arch" ] || fail "Architecture: $(field Architecture)"
+[ "$(field Section)" = education ] || fail "Section: $(field Section)"
+[[ "$(field Maintainer)" == "Zorvik developers <"*">" ]] || fail "Maintainer: $(field Maintainer)"
+[ "$(field Description | wc -l)" -ge 3 ] || fail "Description has no long text"
+
+# Dependencies: the libraries with the versions dpkg-shlibdeps found, and the
+# fonts, each a package apt knows; nothing for building.
+depends=$(field Depends)
+echo "Depends: $depends"
+declare -A wanted=()
+while read -r name; do
+    [ -n "$name" ] && wanted[$name]=1
+done < <(tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/[ (].*//')
+for name in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 \
+    fonts-dejavu-core fonts-liberation fonts-crosextra-caladea; do
+    [ -n "${wanted[$name]:-}" ] || fail "Depends lacks $name"
+done
+for name in libqt6core6 libqt6gui6 libqt6widgets6; do
+    grep -Eq "(^|, )$name \(>= [0-9.]+\)" <<<"$depends" || fail "Depends has no version for $name"
+done
+for name in "${!wanted[@]}"; do
+    [[ "$name" == *-dev ]] && fail "Depends names a build package: $name"
+    apt-cache show "$name" >/dev/null 2>&1 || fail "Depends names $name, which apt does not know"
+done
+# The window needs Qt's X11 platform plugin, loaded at run time where no
+# library link shows it: the package that ships it must be among the Depends.
+plugin=$(find /usr/lib -path '*/qt6/plugins/platforms/libqxcb.so' -print -quit)
+plugin_package=$(dpkg -S "$plugin" | cut -d: -f1)
+[ -n "${wanted[$plugin_package]:-}" ] || fail "the X11 platform plugin's package $plugin_package is not in Depends"
+
+# No maintainer scripts and no conffiles: dpkg removes exactly the files it
+# unpacked, so removal leaves nothing behind.
+control_files=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | sed 's|^\./||' | grep -v '^$' | sort | tr '\n' ' ')
+[ "$control_files" = "control md5sums " ] || fail "control archive holds: $control_files"
+
+# The exact file list: the program, its desktop files, seven icons and the
+# Debian documentation, nothing else.
+expected=$(
+    sort <<EOF
+./usr/bin/zorvik
+./usr/share/applications/$app_id.desktop
+./usr/share/doc/zorvik/changelog.gz
+./usr/share/doc/zorvik/copyright
+./usr/share/icons/hicolor/128x128/apps/$app_id.png
+./usr/share/icons/hicolor/16x16/apps/$app_id.png
+./usr/share/icons/hicolor/256x256/apps/$app_id.png
+./usr/share/icons/hicolor/32x32/apps/$app_id.png
+./usr/share/icons/hicolor/48x48/apps/$app_id.png
+./usr/share/icons/hicolor/64x64/apps/$app_id.png
+./usr/share/icons/hicolor/scalable/apps/$app_id.svg
+./usr/share/man/man1/zorvik.1.gz
+./usr/share/metainfo/$app_id.metainfo.xml
+EOF
+)
+contents=$(dpkg-deb --contents "$deb")
+actual=$(awk '$1 !~ /^d/ { print $6 }' <<<"$contents" | sort)
+[ "$actual" = "$expected" ] || fail "file list differs:
+$(diff <(echo "$expected") <(echo "$actual") || true)"
+grep -Eq '^-rwxr-xr-x root/root .* \./usr/bin/zorvik$' <<<"$contents" || fail "usr/bin/zorvik is not an executable of root"
+
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+dpkg-deb --extract "$deb" "$root"
+share="$root/usr/share"
+
+# Each PNG is as large as the folder it sits in.
+for size in 16 32 48 64 128 256; do
+    file "$share/icons/hicolor/${size}x$size/apps/$app_id.png" | grep -q "PNG image data, $size x $size," \
+        || fail "the ${size}x$size icon is not a $size-pixel PNG"
+done
+file "$share/icons/hicolor/scalable/apps/$app_id.svg" | grep -q 'SVG' || fail "the scalable icon is not an SVG"
+
+# The desktop entry, the metainfo and the running program agree on one id.
+desktop="$share/applications/$app_id.desktop"
+grep -qx "Icon=$app_id" "$desktop" || fail "the desktop entry's icon is not $app_id"
+grep -qx 'Exec=zorvik' "$desktop" || fail "the desktop entry does not start zorvik"
+grep -Eq '^Categories=(.*;)?Education;(.*;)?Math;' "$desktop" || fail "the desktop entry is not in Education and Math"
+grep -q "setDesktopFileName(QStringLiteral(\"$app_id\"))" "$ZORVIK_ROOT/main.cpp" \
+    || fail "main.cpp names another desktop file than $app_id"
+# Under X11 the window's class is the application's name, by which desktops
+# find the entry of a window that does not name its desktop file.
+app_name=$(sed -n 's/.*setApplicationName(QStringLiteral("\([^"]*\)")).*/\1/p' "$ZORVIK_ROOT/main.cpp")
+grep -qx "StartupWMClass=$app_name" "$desktop" || fail "the desktop entry's StartupWMClass is not '$app_name'"
+grep -q "<release version=\"$version\"" "$share/metainfo/$app_id.metainfo.xml" \
+    || fail "the metainfo has no release $version"
+changelog_version=$(zcat "$share/doc/zorvik/changelog.gz" | dpkg-parsechangelog -l - -S Version)
+[ "$changelog_version" = "$version" ] || fail "the changelog's latest version is $changelog_version"
+
+# The validators on the files as installed. "local" is a reserved top-level
+# domain, which the metainfo validator notes as unknown; any other note fails.
+desktop-file-validate "$desktop" || fail "desktop-file-validate"
+appstreamcli validate-tree --no-net --strict --override=cid-maybe-not-rdns=pedantic "$root" \
+    || fail "appstreamcli validate-tree"
+
+# The installed program finds all its libraries and keeps running until it is
+# stopped (timeout's status 124); a missing library or plugin ends it at once.
+missing=$(ldd "$root/usr/bin/zorvik" | grep 'not found' || true)
+[ -z "$missing" ] || fail "libraries not found: $missing"
+status=0
+QT_QPA_PLATFORM=offscreen timeout 3 "$root/usr/bin/zorvik" || status=$?
+[ "$status" -eq 124 ] || fail "the installed zorvik ended with status $status instead of running"
+
+# lintian: errors and warnings fail. The maintainer's address is on the
+# project's reserved domain, as the project has no mail host of its own.
+lintian --fail-on error,warning --display-info \
+    --suppress-tags bogus-mail-host,bogus-mail-host-in-debian-changelog "$deb" \
+    || fail "lintian"
+
+if ((failures > 0)); then
+    echo "Package checks: $failures failed" >&2
+    exit 1
+fi
+echo "Package checks passed: $deb"
