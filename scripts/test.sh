@@ -11,3 +11,11 @@ source "$ZORVIK_ROOT/scripts/setup.sh"
 
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$ZORVIK_BUILD" --output-on-failure --parallel "$(nproc)"
+
+# The deeper checks, each in a build or a run of its own: the whole suite
+# under AddressSanitizer and UndefinedBehaviorSanitizer, the real program
+# under valgrind's memcheck in a virtual X server, and the text helpers
+# fuzzed against plain references for a bounded time.
+bash "$ZORVIK_ROOT/scripts/test-sanitizers.sh"
+bash "$ZORVIK_ROOT/scripts/test-leaks.sh"
+bash "$ZORVIK_ROOT/scripts/test-fuzz.sh"
