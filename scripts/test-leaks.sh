@@ -8,6 +8,7 @@
 # an edit box. Fails when the program does not react or end as it should, or
 # when a block lost for good (definitely or indirectly), or a memory error,
 # has the project's own code on its stack.
+# ZORVIK_KEEP_LEAK_LOGS=1 keeps valgrind's logs in /tmp/leaks-last.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 zorvik_install valgrind xvfb xdotool imagemagick
@@ -15,7 +16,8 @@ source "$ZORVIK_ROOT/scripts/setup.sh"
 
 # Bounds for every wait, generous for a program that runs some twenty times
 # slower under memcheck, so that a stuck run fails instead of hanging CI.
-readonly START_TIMEOUT=120 EFFECT_TIMEOUT=60 EXIT_TIMEOUT=120
+readonly START_TIMEOUT=120 EFFECT_TIMEOUT=60 EXIT_TIMEOUT=120 TOOL_TIMEOUT=30
+xdo() { timeout "$TOOL_TIMEOUT" xdotool "$@"; }
 
 work=$(mktemp -d)
 xvfb_pid=
@@ -63,7 +65,7 @@ log="$work/valgrind.$program_pid.log"
 
 window=
 for ((i = 0; i < START_TIMEOUT * 5; i++)); do
-    window=$(xdotool search --onlyvisible --name '^Zorvik$' 2>/dev/null | head -n1) || true
+    window=$(xdo search --onlyvisible --name '^Zorvik$' 2>/dev/null | head -n1) || true
     [ -n "$window" ] && break
     kill -0 "$program_pid" 2>/dev/null || fail "the program ended before its window appeared"
     sleep 0.2
@@ -71,32 +73,43 @@ done
 [ -n "$window" ] || fail "no window after $START_TIMEOUT s"
 echo "Window up after $(($(date +%s) - started)) s"
 
-# What the window shows, as a checksum. The two edit boxes are blacked out:
-# their blinking cursors would change it with nothing done. Window-relative
-# places, as the layout puts them in the default style.
+# What the window shows, as a checksum, into $shot. The two edit boxes are
+# blacked out: their blinking cursors would change it with nothing done.
+# Window-relative places, as the layout puts them in the default style.
 readonly EDIT_U2V='rectangle 255,75 333,96' EDIT_HEX='rectangle 190,50 254,72'
-screen() {
-    import -window "$window" png:- | convert png:- -fill black -draw "$EDIT_U2V" -draw "$EDIT_HEX" rgb:- | md5sum
+shot=
+take_shot() {
+    shot=$(timeout "$TOOL_TIMEOUT" import -window "$window" png:- |
+        convert png:- -fill black -draw "$EDIT_U2V" -draw "$EDIT_HEX" rgb:- | md5sum) ||
+        fail "no picture of the window"
 }
 
-# Runs one pupil action and waits until the window shows its effect.
+# Runs one pupil action and waits until the window shows its effect and has
+# finished drawing it (two equal pictures in a row), so that the next action
+# starts from a still window.
 act() {
-    local what=$1 before
+    local what=$1 before last
     shift
-    before=$(screen)
-    "$@"
+    take_shot
+    before=$shot
+    "$@" || fail "could not do: $what"
     for ((i = 0; i < EFFECT_TIMEOUT * 5; i++)); do
-        [ "$(screen)" != "$before" ] && return 0
         kill -0 "$program_pid" 2>/dev/null || fail "the program ended during: $what"
+        last=$shot
+        take_shot
+        [ "$shot" != "$before" ] && [ "$shot" = "$last" ] && return 0
         sleep 0.2
     done
     fail "no visible effect of: $what"
 }
-click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
+click() { xdo mousemove --window "$window" "$1" "$2" click 1; }
+# Types over the selected answer in the focused edit box and checks it.
+retype() {
+    xdo type --delay 30 -- "$1" && xdo key Return
+}
+# Clicks into an edit box, types an answer and checks it.
 answer() {
-    click "$1" "$2"
-    xdotool type --delay 30 -- "$3"
-    xdotool key Return
+    click "$1" "$2" && retype "$3"
 }
 # Bit boxes lie 15 pixels apart, most significant bit first.
 u2_box() { click $((22 + 15 * $1)) 73; }
@@ -104,22 +117,22 @@ hex_box() { click $((24 + 15 * $1)) 66; }
 
 # Without a window manager the window gets the focus only when asked, and
 # that first activation draws the first tasks.
-act "first activation" xdotool windowfocus --sync "$window"
+act "first activation" xdo windowfocus --sync "$window"
 
 # The window opens on the page "U2".
 act "U2 bit 7" u2_box 0
 act "U2 bit 6" u2_box 1
 act "U2 bit 0" u2_box 7
 act "U2 answer and Enter" answer 293 85 "-7"
-act "U2 Enter again" xdotool key Return
+act "U2 Enter again" xdo key Return
 act "page Wyniki" click 150 12
 act "page BIN HEX" click 37 12
 act "BIN HEX bit 7" hex_box 0
 act "BIN HEX bit 4" hex_box 3
 act "BIN HEX answer and Enter" answer 222 61 "9"
-act "BIN HEX second answer and Enter" bash -c 'xdotool type --delay 30 -- ff && xdotool key Return'
+act "BIN HEX second answer and Enter" retype ff
 
-xdotool key Escape
+xdo key Escape
 status=
 for ((i = 0; i < EXIT_TIMEOUT * 5; i++)); do
     if ! kill -0 "$program_pid" 2>/dev/null; then
