@@ -6,8 +6,9 @@
 # drives it as a pupil would: bit boxes clicked, answers typed and checked
 # with Enter on both drill pages, the results page visited, Escape pressed in
 # an edit box. Fails when the program does not react or end as it should, or
-# when a block lost for good (definitely or indirectly), or a memory error,
-# has the project's own code on its stack.
+# when a lost block (definitely or indirectly, and possibly: a block only an
+# inner pointer leads to is lost all the same) or a memory error has the
+# project's own code on its stack. Its run takes about half a minute.
 # ZORVIK_KEEP_LEAK_LOGS=1 keeps valgrind's logs in /tmp/leaks-last.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
@@ -25,7 +26,7 @@ program_pid=
 cleanup() {
     [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-    [ -n "${ZORVIK_KEEP_LEAK_LOGS:-}" ] && cp -r "$work" /tmp/leaks-last
+    [ -n "${ZORVIK_KEEP_LEAK_LOGS:-}" ] && rm -rf /tmp/leaks-last && cp -r "$work" /tmp/leaks-last
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -71,7 +72,10 @@ for ((i = 0; i < START_TIMEOUT * 5; i++)); do
     sleep 0.2
 done
 [ -n "$window" ] || fail "no window after $START_TIMEOUT s"
-echo "Window up after $(($(date +%s) - started)) s"
+# The places clicked below were measured in a window of 397x180 pixels; a
+# window of another size points at a changed layout or style.
+eval "$(xdo getwindowgeometry --shell "$window")"
+echo "Window up after $(($(date +%s) - started)) s, ${WIDTH:-?}x${HEIGHT:-?} pixels"
 
 # What the window shows, as a checksum, into $shot. The two edit boxes are
 # blacked out: their blinking cursors would change it with nothing done.
