@@ -2,17 +2,44 @@
 # SPDX-FileCopyrightText: 2026 Zorvik developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# Builds Zorvik on a fresh Debian 12 machine and runs every test headless.
+# Builds Zorvik on a fresh Debian 12 machine and runs every test headless:
+# the test suite first, then the deeper checks, each in a build or a run of
+# its own. Every stage runs even when an earlier one failed, so that one run
+# shows all that is wrong; the last line sums them up.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 # Before the build is configured, so that the format check is part of it.
 zorvik_install clang-format
 source "$ZORVIK_ROOT/scripts/setup.sh"
-
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir "$ZORVIK_BUILD" --output-on-failure --parallel "$(nproc)"
 
-# The Debian package: built from a release build of its own and checked for
-# its contents, metadata, validators and lintian (under two minutes from a
-# fresh clone, under one when build-package/ is there).
-bash "$ZORVIK_ROOT/scripts/test-package.sh"
+passed=0
+failed=()
+stage() {
+    local name=$1
+    shift
+    echo "=== $name"
+    if "$@"; then
+        passed=$((passed + 1))
+    else
+        failed+=("$name")
+    fi
+}
+
+stage "test suite" ctest --test-dir "$ZORVIK_BUILD" --output-on-failure --parallel "$(nproc)"
+# The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
+stage "sanitizers" bash "$ZORVIK_ROOT/scripts/test-sanitizers.sh"
+# The real program under valgrind's memcheck, driven like a pupil in a
+# virtual X server.
+stage "leaks" bash "$ZORVIK_ROOT/scripts/test-leaks.sh"
+# The text helpers fuzzed against plain references for a bounded time.
+stage "fuzz" bash "$ZORVIK_ROOT/scripts/test-fuzz.sh"
+# The Debian package: contents, metadata, validators and lintian.
+stage "package" bash "$ZORVIK_ROOT/scripts/test-package.sh"
+
+echo
+for name in "${failed[@]}"; do
+    echo "failed stage: $name"
+done
+echo "stages: $passed passed, ${#failed[@]} failed"
+((${#failed[@]} == 0))
