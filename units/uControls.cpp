@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uControls.h"
 
+#include <QAccessibleWidget>
+
 PauseTimer::PauseTimer(QObject *parent)
     : QObject(parent)
 {
@@ -40,4 +42,13 @@ void AutoSizeLabel::setCaption(const QString &caption)
     setText(caption);
     adjustSize();
     Q_EMIT captionChanged();
+}
+
+QAccessibleInterface *PanelAccessible(const QString &className, QObject *object)
+{
+    // Qt asks for each class of the object's ancestry in turn, so labels,
+    // which are frames too, are answered under "QLabel" before this is asked.
+    if (className != QLatin1String("QFrame") || !object->isWidgetType())
+        return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Pane);
 }

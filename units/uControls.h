@@ -8,6 +8,8 @@
 
 #include <chrono>
 
+class QAccessibleInterface;
+
 // A timer whose Enabled and Interval behave as the drill's pauses need.
 // QTimer restarts a running countdown on every setInterval() and start(),
 // even with unchanged values; here writing the current value changes
@@ -54,3 +56,12 @@ public:
 Q_SIGNALS:
     void captionChanged();
 };
+
+// What a screen reader is told about the window's coloured panels. Qt shows
+// a plain QFrame as a "frame", the role of a top-level window, so every
+// panel would be announced like a window of its own. The panels only paint
+// a background behind the controls: they are shown as unnamed generic
+// panes, which screen readers pass over. Other widgets are left to Qt
+// (nullptr). Installed with QAccessible::installFactory before the first
+// panel is asked for.
+QAccessibleInterface *PanelAccessible(const QString &className, QObject *object);
