@@ -23,7 +23,7 @@ private Q_SLOTS:
     void controls_data();
     void controls();
     void labelsReadTheirOwnText();
-    void everyControlIsNamedAndNoPanelPosesAsAWindow();
+    void everyControlIsNamedAndOnlyTheWindowIsAWindow();
     void pageTabs();
     void editBoxesAreLabelledByTheirCaptions_data();
     void editBoxesAreLabelledByTheirCaptions();
@@ -206,16 +206,18 @@ void TestAccess::labelsReadTheirOwnText()
     }
 }
 
-void TestAccess::everyControlIsNamedAndNoPanelPosesAsAWindow()
+void TestAccess::everyControlIsNamedAndOnlyTheWindowIsAWindow()
 {
     QList<QAccessibleInterface *> all;
     collect(QAccessible::queryAccessibleInterface(m_form), all);
     QCOMPARE(all.first()->text(QAccessible::Name), QStringLiteral("Zorvik"));
+    QCOMPARE(all.first()->role(), QAccessible::Window);
 
     int named = 0;
     for (QAccessibleInterface *node : std::as_const(all)) {
         // A "frame" is what screen readers take for a top-level window.
         QVERIFY2(node->role() != QAccessible::Border, qPrintable(describe(node)));
+        QVERIFY2(node == all.first() || node->role() != QAccessible::Window, qPrintable(describe(node)));
         if (mustBeNamed(node->role())) {
             QVERIFY2(!node->text(QAccessible::Name).isEmpty(), qPrintable(describe(node)));
             ++named;

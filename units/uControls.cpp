@@ -44,11 +44,16 @@ void AutoSizeLabel::setCaption(const QString &caption)
     Q_EMIT captionChanged();
 }
 
-QAccessibleInterface *PanelAccessible(const QString &className, QObject *object)
+QAccessibleInterface *FormAccessible(const QString &className, QObject *object)
 {
+    if (!object->isWidgetType())
+        return nullptr;
+    auto *widget = static_cast<QWidget *>(object);
     // Qt asks for each class of the object's ancestry in turn, so labels,
     // which are frames too, are answered under "QLabel" before this is asked.
-    if (className != QLatin1String("QFrame") || !object->isWidgetType())
-        return nullptr;
-    return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Pane);
+    if (className == QLatin1String("QFrame"))
+        return new QAccessibleWidget(widget, QAccessible::Pane);
+    if (className == QLatin1String("QWidget") && widget->isWindow())
+        return new QAccessibleWidget(widget, QAccessible::Window);
+    return nullptr;
 }

@@ -57,11 +57,13 @@ Q_SIGNALS:
     void captionChanged();
 };
 
-// What a screen reader is told about the window's coloured panels. Qt shows
-// a plain QFrame as a "frame", the role of a top-level window, so every
-// panel would be announced like a window of its own. The panels only paint
-// a background behind the controls: they are shown as unnamed generic
-// panes, which screen readers pass over. Other widgets are left to Qt
-// (nullptr). Installed with QAccessible::installFactory before the first
-// panel is asked for.
-QAccessibleInterface *PanelAccessible(const QString &className, QObject *object);
+// What a screen reader is told about the window and its coloured panels,
+// where Qt's default misleads. A plain top-level QWidget is shown as a
+// "filler", so screen readers do not know it as a window and do not say
+// its title when it comes to the front: it is shown as a window. A plain
+// QFrame is shown as a "frame", the role of a top-level window, so every
+// panel would be announced like a window of its own; the panels only paint
+// a background behind the controls and are shown as unnamed generic panes,
+// which screen readers pass over. Everything else is left to Qt (nullptr).
+// Installed with QAccessible::installFactory before the window is asked for.
+QAccessibleInterface *FormAccessible(const QString &className, QObject *object);

@@ -109,8 +109,8 @@ TForm1::TForm1(std::unique_ptr<RandomSource> random, QWidget *parent)
     : QWidget(parent)
     , m_random(std::move(random))
 {
-    // Before the panels exist: Qt keeps the first answer for each widget.
-    QAccessible::installFactory(PanelAccessible);
+    // Qt keeps its first answer for each widget, so the factory comes first.
+    QAccessible::installFactory(FormAccessible);
     setupUi(this);
     // uic keeps only the size of the top-level geometry, not its place.
     move(445, 317);
