@@ -36,7 +36,9 @@ Q_SIGNALS:
     void timeout();
 
 private:
-    QTimer m_timer;
+    // A child, so that the window's object tree holds every timer it runs
+    // and a look through the tree finds a running pause.
+    QTimer m_timer {this};
 };
 
 // A label that sizes itself to its caption, as the layout's labels do.
