@@ -7,12 +7,12 @@
 // activation (Zorvik draws its first tasks on that activation), and once
 // that paint has been handed to the display it prints
 //     drawn <CLOCK_MONOTONIC nanoseconds>
+//     cpu_ms <CPU time of all threads until then>
 // on standard output, for the bench runner, which took the clock just
-// before it started the process, and the CPU time spent until then
-//     cpu_ms <milliseconds>
-// which a busy machine disturbs less than the elapsed time. With no window manager (Xvfb) nobody
-// activates a new window, so the probe asks for the activation when the
-// window is shown, as a window manager does when it maps a window.
+// before it started the process. The CPU time is disturbed less than the
+// elapsed time when the machine is busy. With no window manager (Xvfb)
+// nobody activates a new window, so the probe asks for the activation when
+// the window is shown, as a window manager does when it maps a window.
 //
 // With BENCH_IDLE set, it then lets the window settle for a second and
 // prints the timers registered on the window and its descendants, and the
