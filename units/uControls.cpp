@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uControls.h"
 
+#include <QAccessibleWidget>
+
 PauseTimer::PauseTimer(QObject *parent)
     : QObject(parent)
 {
@@ -40,4 +42,18 @@ void AutoSizeLabel::setCaption(const QString &caption)
     setText(caption);
     adjustSize();
     Q_EMIT captionChanged();
+}
+
+QAccessibleInterface *FormAccessible(const QString &className, QObject *object)
+{
+    if (!object->isWidgetType())
+        return nullptr;
+    auto *widget = static_cast<QWidget *>(object);
+    // Qt asks for each class of the object's ancestry in turn, so labels,
+    // which are frames too, are answered under "QLabel" before this is asked.
+    if (className == QLatin1String("QFrame"))
+        return new QAccessibleWidget(widget, QAccessible::Pane);
+    if (className == QLatin1String("QWidget") && widget->isWindow())
+        return new QAccessibleWidget(widget, QAccessible::Window);
+    return nullptr;
 }

@@ -8,6 +8,8 @@
 
 #include <chrono>
 
+class QAccessibleInterface;
+
 // A timer whose Enabled and Interval behave as the drill's pauses need.
 // QTimer restarts a running countdown on every setInterval() and start(),
 // even with unchanged values; here writing the current value changes
@@ -34,7 +36,9 @@ Q_SIGNALS:
     void timeout();
 
 private:
-    QTimer m_timer;
+    // A child, so that the window's object tree holds every timer it runs
+    // and a look through the tree finds a running pause.
+    QTimer m_timer {this};
 };
 
 // A label that sizes itself to its caption, as the layout's labels do.
@@ -54,3 +58,14 @@ public:
 Q_SIGNALS:
     void captionChanged();
 };
+
+// What a screen reader is told about the window and its coloured panels,
+// where Qt's default misleads. A plain top-level QWidget is shown as a
+// "filler", so screen readers do not know it as a window and do not say
+// its title when it comes to the front: it is shown as a window. A plain
+// QFrame is shown as a "frame", the role of a top-level window, so every
+// panel would be announced like a window of its own; the panels only paint
+// a background behind the controls and are shown as unnamed generic panes,
+// which screen readers pass over. Everything else is left to Qt (nullptr).
+// Installed with QAccessible::installFactory before the window is asked for.
+QAccessibleInterface *FormAccessible(const QString &className, QObject *object);

@@ -4,6 +4,7 @@
 
 #include "uStringi.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QTabBar>
@@ -108,6 +109,8 @@ TForm1::TForm1(std::unique_ptr<RandomSource> random, QWidget *parent)
     : QWidget(parent)
     , m_random(std::move(random))
 {
+    // Qt keeps its first answer for each widget, so the factory comes first.
+    QAccessible::installFactory(FormAccessible);
     setupUi(this);
     // uic keeps only the size of the top-level geometry, not its place.
     move(445, 317);

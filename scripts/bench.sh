@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zorvik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# Start-up and idle benchmark of Zorvik against a bare Qt window, on a
+# display of its own (Xvfb): scripts/bench.sh [runs]. Not a test: it
+# prints figures and ratios, and takes about half a minute after the build.
+set -euo pipefail
+source "$(dirname "$0")/lib.sh"
+zorvik_install xvfb
+source "$ZORVIK_ROOT/scripts/setup.sh"
+
+work=$(mktemp -d)
+xvfb=
+cleanup() {
+    [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A real X display, so that start-up includes what a pupil's start-up
+# includes: the connection to the display, the keyboard map, mapping the
+# window. Xvfb picks a free display number and writes it to fd 3.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+[ -s "$work/display" ] || { cat "$work/xvfb.log" >&2; exit 1; }
+export DISPLAY=":$(cat "$work/display")"
+# Both programs start alike: the X11 platform, no desktop theme, no
+# accessibility bridge forced on.
+unset QT_QPA_PLATFORM QT_QPA_PLATFORMTHEME QT_LINUX_ACCESSIBILITY_ALWAYS_ON QT_SCALE_FACTOR
+
+"$ZORVIK_BUILD/bench/zorvik_bench" "$@"

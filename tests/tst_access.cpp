@@ -1,0 +1,363 @@
+// SPDX-FileCopyrightText: 2026 Zorvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a screen reader learns about the window: asked through QAccessible,
+// the same interfaces that Qt's AT-SPI bridge hands to screen readers.
+#include "PinnedRandom.h"
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTest>
+
+class TestAccess : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void controls_data();
+    void controls();
+    void labelsReadTheirOwnText();
+    void everyControlIsNamedAndOnlyTheWindowIsAWindow();
+    void pageTabs();
+    void editBoxesAreLabelledByTheirCaptions_data();
+    void editBoxesAreLabelledByTheirCaptions();
+    void boxesReportTheirStateAndToggle();
+    void checkIsReadOut_data();
+    void checkIsReadOut();
+
+private:
+    template<typename T = QWidget> T *child(const QString &name) const
+    {
+        auto *widget = m_form->findChild<T *>(name);
+        if (!widget)
+            qFatal("no control named %s", qPrintable(name));
+        return widget;
+    }
+    QAccessibleInterface *access(const QString &name) const;
+    void showPageOf(const QString &name) const;
+
+    Draws m_draws;
+    TForm1 *m_form = nullptr;
+};
+
+namespace {
+
+// Every control the walk over the tree expects a name on.
+bool mustBeNamed(QAccessible::Role role)
+{
+    switch (role) {
+    case QAccessible::CheckBox:
+    case QAccessible::PushButton:
+    case QAccessible::EditableText:
+    case QAccessible::StaticText:
+    case QAccessible::PageTab:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void collect(QAccessibleInterface *node, QList<QAccessibleInterface *> &all)
+{
+    all << node;
+    for (int index = 0; index < node->childCount(); ++index)
+        collect(node->child(index), all);
+}
+
+QString describe(const QAccessibleInterface *node)
+{
+    return QStringLiteral("%1 (role %2, name \"%3\")")
+        .arg(node->object() ? node->object()->objectName() : QStringLiteral("-"))
+        .arg(node->role())
+        .arg(node->text(QAccessible::Name));
+}
+
+} // namespace
+
+void TestAccess::init()
+{
+    m_draws = {};
+    m_draws.binHex(73);
+    // The first activation draws two U2 tasks, and so does every page change
+    // a test makes: each draws the same two.
+    for (int draw = 0; draw < 3; ++draw) {
+        m_draws.u2(-103);
+        m_draws.u2(-43);
+    }
+    m_form = new TForm1(std::make_unique<PinnedRandom>(m_draws));
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form));
+    QTRY_COMPARE(m_draws.randomizeCalls, 1);
+}
+
+void TestAccess::cleanup()
+{
+    delete m_form;
+    m_form = nullptr;
+}
+
+QAccessibleInterface *TestAccess::access(const QString &name) const
+{
+    QAccessibleInterface *node = QAccessible::queryAccessibleInterface(child(name));
+    if (!node)
+        qFatal("%s has no accessible interface", qPrintable(name));
+    return node;
+}
+
+void TestAccess::showPageOf(const QString &name) const
+{
+    auto *pages = child<QTabWidget>(QStringLiteral("PageControl1"));
+    for (int page = 0; page < pages->count(); ++page) {
+        if (pages->widget(page)->isAncestorOf(child(name)))
+            pages->setCurrentIndex(page);
+    }
+}
+
+void TestAccess::controls_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QAccessible::Role>("role");
+    QTest::addColumn<QString>("accessibleName");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<bool>("shown");
+
+    const auto row = [](const QString &name, QAccessible::Role role, const QString &accessibleName,
+                         const QString &description, bool shown = true) {
+        QTest::newRow(qPrintable(name)) << name << role << accessibleName << description << shown;
+    };
+
+    // The leftmost box of each page is bit 7.
+    for (int box = 0; box < 8; ++box) {
+        const int bit = 7 - box;
+        const QString place = QStringLiteral("bit %1 (%2)").arg(bit).arg(1 << bit);
+        row(QStringLiteral("CheckBox%1").arg(1 + box), QAccessible::CheckBox, place,
+            QStringLiteral("BIN HEX drill: a bit of the number in binary"));
+        row(QStringLiteral("CheckBox%1").arg(9 + box), QAccessible::CheckBox, place,
+            bit == 7 ? QStringLiteral("U2 drill: the sign bit, worth -128 in U2")
+                     : QStringLiteral("U2 drill: a bit of the number in U2"));
+    }
+
+    // Labels are read by their current text: the pinned tasks are 73 on
+    // "BIN HEX", -103 (10011001) and -43 (11010101) on "U2". Until a check
+    // the expected answers are hidden.
+    row("Label1", QAccessible::StaticText, "73", "BIN HEX drill: the number to write in binary and in hexadecimal");
+    row("Label3", QAccessible::StaticText, "HEX:", "");
+    row("edHEX", QAccessible::EditableText,
+        "HEX:", "BIN HEX drill: the number in hexadecimal, two digits; Enter checks, Escape closes the program");
+    row("Label4", QAccessible::StaticText, "00000000", "BIN HEX drill: your bits", false);
+    row("Label5", QAccessible::StaticText, "A", "BIN HEX drill: the right bits", false);
+    row("Label6", QAccessible::StaticText, "Label6", "BIN HEX drill: the right hexadecimal answer", false);
+    row("Button2", QAccessible::PushButton, "Check", "BIN HEX drill: check the bits and the hexadecimal answer");
+    row("Button1", QAccessible::PushButton, "Next", "BIN HEX drill: a new number");
+    row("Label2", QAccessible::StaticText, "Wynik: 0", "BIN HEX drill: score, points earned of points possible");
+    row("lbOcena", QAccessible::StaticText, "nn", "BIN HEX drill: grade, or the checks still needed for one");
+
+    row("lbDEC2U2", QAccessible::StaticText, "-103", "U2 drill: the number to write as an 8-bit U2 pattern");
+    row("lbU2_MY", QAccessible::StaticText, "00000000", "U2 drill: your bits", false);
+    row("lbU2_OK", QAccessible::StaticText, "10011001", "U2 drill: the right U2 pattern", false);
+    row("LbU2", QAccessible::StaticText, "11010101", "U2 drill: the U2 pattern to read as a decimal number");
+    row("Label13", QAccessible::StaticText, "Odp.:", "");
+    row("edU2V", QAccessible::EditableText,
+        "Odp.:", "U2 drill: the decimal value of the U2 pattern; Enter checks, Escape closes the program");
+    row("lbDec_", QAccessible::StaticText, "-43", "U2 drill: the right decimal answer", false);
+    row("bbCheck", QAccessible::PushButton, "Check", "U2 drill: check the bits and the decimal answer");
+    row("Button4", QAccessible::PushButton, "Next", "U2 drill: new numbers");
+    row("Label11", QAccessible::StaticText, "Wynik: 0/-", "U2 drill: score, points earned of points possible");
+    row("lbOcena1", QAccessible::StaticText, "nn", "U2 drill: grade, or the checks still needed for one");
+
+    row("lbOcena2", QAccessible::StaticText, "nn", "BIN HEX drill: grade");
+    row("lbOcena3", QAccessible::StaticText, "nn", "U2 drill: grade");
+
+    // The coloured panels are backgrounds: generic, unnamed containers.
+    for (int panel = 1; panel <= 8; ++panel)
+        row(QStringLiteral("Panel%1").arg(panel), QAccessible::Pane, "", "");
+}
+
+void TestAccess::controls()
+{
+    QFETCH(QString, name);
+    QFETCH(QAccessible::Role, role);
+    QFETCH(QString, accessibleName);
+    QFETCH(QString, description);
+    QFETCH(bool, shown);
+
+    showPageOf(name);
+    QAccessibleInterface *node = access(name);
+    QCOMPARE(node->role(), role);
+    QCOMPARE(node->text(QAccessible::Name), accessibleName);
+    QCOMPARE(node->text(QAccessible::Description), description);
+    QCOMPARE(!node->state().invisible, shown);
+}
+
+void TestAccess::labelsReadTheirOwnText()
+{
+    // An accessible name on a label would replace its text for the screen
+    // reader, and the pupil would never hear the task or the score.
+    for (auto *label : m_form->findChildren<AutoSizeLabel *>()) {
+        QVERIFY2(label->accessibleName().isEmpty(), qPrintable(label->objectName()));
+        QCOMPARE(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name),
+            QString(label->text()).remove(QLatin1Char('&')));
+    }
+}
+
+void TestAccess::everyControlIsNamedAndOnlyTheWindowIsAWindow()
+{
+    QList<QAccessibleInterface *> all;
+    collect(QAccessible::queryAccessibleInterface(m_form), all);
+    QCOMPARE(all.first()->text(QAccessible::Name), QStringLiteral("Zorvik"));
+    QCOMPARE(all.first()->role(), QAccessible::Window);
+
+    int named = 0;
+    for (QAccessibleInterface *node : std::as_const(all)) {
+        // A "frame" is what screen readers take for a top-level window.
+        QVERIFY2(node->role() != QAccessible::Border, qPrintable(describe(node)));
+        QVERIFY2(node == all.first() || node->role() != QAccessible::Window, qPrintable(describe(node)));
+        if (mustBeNamed(node->role())) {
+            QVERIFY2(!node->text(QAccessible::Name).isEmpty(), qPrintable(describe(node)));
+            ++named;
+        }
+        // The tree is walked as a screen reader walks it, up as well as down.
+        if (node != all.first())
+            QVERIFY2(node->parent()->indexOfChild(node) >= 0, qPrintable(describe(node)));
+    }
+    // 16 boxes, 4 buttons, 2 edits, 17 labels, 3 page tabs and the tab
+    // bar's 2 scroll buttons: a control missing from the tree fails too.
+    QCOMPARE(named, 44);
+}
+
+void TestAccess::pageTabs()
+{
+    QAccessibleInterface *tabs = access(QStringLiteral("qt_tabwidget_tabbar"));
+    QCOMPARE(tabs->role(), QAccessible::PageTabList);
+    QStringList names;
+    for (int index = 0; index < tabs->childCount(); ++index) {
+        if (tabs->child(index)->role() == QAccessible::PageTab)
+            names << tabs->child(index)->text(QAccessible::Name);
+    }
+    QCOMPARE(names, (QStringList {QStringLiteral("BIN HEX"), QStringLiteral("U2"), QStringLiteral("Wyniki")}));
+    // The window opens on "U2", and the tab list says so.
+    QCOMPARE(tabs->text(QAccessible::Name), QStringLiteral("U2"));
+}
+
+void TestAccess::editBoxesAreLabelledByTheirCaptions_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("caption");
+
+    QTest::newRow("edHEX") << QStringLiteral("edHEX") << QStringLiteral("Label3");
+    QTest::newRow("edU2V") << QStringLiteral("edU2V") << QStringLiteral("Label13");
+}
+
+void TestAccess::editBoxesAreLabelledByTheirCaptions()
+{
+    QFETCH(QString, edit);
+    QFETCH(QString, caption);
+
+    // The name comes from the caption whose buddy the box is, not from an
+    // expected answer that is a buddy too (lbDec_).
+    QAccessibleInterface *box = access(edit);
+    QAccessibleInterface *label = access(caption);
+    QCOMPARE(box->text(QAccessible::Name), label->text(QAccessible::Name));
+    bool labelled = false;
+    for (const auto &relation : box->relations(QAccessible::Label))
+        labelled = labelled || relation.first == label;
+    QVERIFY(labelled);
+}
+
+void TestAccess::boxesReportTheirStateAndToggle()
+{
+    // A screen reader ticks a box through its "toggle" action; the box says
+    // it is checked and the pupil's pattern follows.
+    QAccessibleInterface *bit4 = access(QStringLiteral("CheckBox12"));
+    QVERIFY(bit4->state().checkable);
+    QVERIFY(!bit4->state().checked);
+    QVERIFY(bit4->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+
+    bit4->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    QVERIFY(child<QCheckBox>(QStringLiteral("CheckBox12"))->isChecked());
+    QVERIFY(bit4->state().checked);
+    QAccessibleInterface *pattern = access(QStringLiteral("lbU2_MY"));
+    QCOMPARE(pattern->text(QAccessible::Name), QStringLiteral("00010000"));
+    QVERIFY(!pattern->state().invisible);
+
+    // A click by mouse reports the same way.
+    QTest::mouseClick(child(QStringLiteral("CheckBox12")), Qt::LeftButton);
+    QVERIFY(!bit4->state().checked);
+    QCOMPARE(pattern->text(QAccessible::Name), QStringLiteral("00000000"));
+}
+
+void TestAccess::checkIsReadOut_data()
+{
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("button");
+    // Object name and expected accessible name, in pairs.
+    QTest::addColumn<QStringList>("readOut");
+    QTest::addColumn<QString>("editText");
+
+    const auto row = [](const char *name, const QStringList &boxes, const char *edit, const char *typed,
+                         const char *button, const QStringList &readOut, const char *editText) {
+        QTest::newRow(name) << boxes << QString::fromLatin1(edit) << QString::fromLatin1(typed)
+                            << QString::fromLatin1(button) << readOut << QString::fromLatin1(editText);
+    };
+
+    // 73 is 01001001, 0x49.
+    const QStringList bits73 {"CheckBox2", "CheckBox5", "CheckBox8"};
+    row("BIN HEX all right", bits73, "edHEX", "49", "Button2",
+        {"Label4", "01001001", "Label5", "01001001", "Label6", "49", "Label2", "Wynik: 2/2", "lbOcena", "-9-",
+            "lbOcena2", "-9-"},
+        "49");
+    row("BIN HEX wrong digits, normalised", bits73, "edHEX", "4a", "Button2",
+        {"Label4", "01001001", "Label5", "01001001", "Label6", "49", "Label2", "Wynik: 1/2", "lbOcena", "-9-"}, "4A");
+    row("BIN HEX one digit, padded", {"CheckBox8"}, "edHEX", "9", "Button2",
+        {"Label4", "00000001", "Label5", "01001001", "Label6", "49", "Label2", "Wynik: 0/2"}, "09");
+    // -103 is 10011001 in U2; 11010101 reads as -43.
+    row("U2 all right", {"CheckBox9", "CheckBox12", "CheckBox13", "CheckBox16"}, "edU2V", "-43", "bbCheck",
+        {"lbU2_MY", "10011001", "lbU2_OK", "10011001", "lbDec_", "-43", "Label11", "Wynik: 2/2", "lbOcena1", "-9-",
+            "lbOcena3", "-9-"},
+        "-43");
+    row("U2 sign bit only, answer with a space", {"CheckBox9"}, "edU2V", " -43", "bbCheck",
+        {"lbU2_MY", "10000000", "lbU2_OK", "10011001", "lbDec_", "-43", "Label11", "Wynik: 1/2"}, " -43");
+}
+
+void TestAccess::checkIsReadOut()
+{
+    QFETCH(QStringList, boxes);
+    QFETCH(QString, edit);
+    QFETCH(QString, typed);
+    QFETCH(QString, button);
+    QFETCH(QStringList, readOut);
+    QFETCH(QString, editText);
+
+    showPageOf(edit);
+    for (const QString &box : boxes)
+        access(box)->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    QTest::keyClicks(child(edit), typed);
+    QAccessibleTextInterface *text = access(edit)->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->text(0, text->characterCount()), typed);
+
+    // "Press" clicks the button the way a pupil's click does, a moment later.
+    QSignalSpy clicked(child<QPushButton>(button), &QPushButton::clicked);
+    access(button)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_COMPARE(clicked.count(), 1);
+    for (qsizetype pair = 0; pair + 1 < readOut.size(); pair += 2) {
+        QAccessibleInterface *label = access(readOut[pair]);
+        QCOMPARE(label->text(QAccessible::Name), readOut[pair + 1]);
+        // The answers on the page in view are shown, not only written.
+        if (child<QTabWidget>(QStringLiteral("PageControl1"))->currentWidget()->isAncestorOf(child(readOut[pair])))
+            QVERIFY2(!label->state().invisible, qPrintable(readOut[pair]));
+    }
+    QCOMPARE(text->text(0, text->characterCount()), editText);
+    QCOMPARE(m_draws.overdrawn, 0);
+}
+
+QTEST_MAIN(TestAccess)
+#include "tst_access.moc"
