@@ -66,7 +66,9 @@ enum class Kind {
 enum class Focus { Click, Mnemonic, Kept };
 enum class Caret { SelectAll, End, LeftByEnter };
 enum class Input { Type, Paste, Erase };
-enum class Press { Click, Return, KeypadEnter };
+// Buttons by mouse or by Space when focused; Enter and keypad Enter in the
+// edit box, with Shift or Ctrl held now and then (the key alone counts).
+enum class Press { Click, Space, Return, KeypadEnter };
 
 struct Action
 {
@@ -78,6 +80,7 @@ struct Action
     Input input = Input::Type;
     Press press = Press::Click;
     bool back = false;
+    Qt::KeyboardModifiers modifiers;
     std::string text;
 
     std::string Describe() const;
@@ -107,12 +110,17 @@ std::string Action::Describe() const
         return line + (input == Input::Type ? ", type " : ", paste ") + Quote(text);
     }
     case Kind::Check:
+    case Kind::Next: {
+        const char *button = kind == Kind::Next ? (drill == Drill::BinHex ? "Button1" : "Button4")
+                                                : (drill == Drill::BinHex ? "Button2" : "bbCheck");
         if (press == Press::Click)
-            return std::string("click ") + (drill == Drill::BinHex ? "Button2" : "bbCheck");
-        return std::string(DrillEdit(drill)) + (focus == Focus::Click ? ": click into it" : ": Alt mnemonic")
-            + (press == Press::Return ? ", Enter" : ", keypad Enter");
-    case Kind::Next:
-        return std::string("click ") + (drill == Drill::BinHex ? "Button1" : "Button4");
+            return std::string("click ") + button;
+        if (press == Press::Space)
+            return std::string("focus ") + button + ", Space";
+        const char *held = modifiers & Qt::ShiftModifier ? "Shift+" : modifiers & Qt::ControlModifier ? "Ctrl+" : "";
+        return std::string(DrillEdit(drill)) + (focus == Focus::Click ? ": click into it" : ": Alt mnemonic") + ", "
+            + held + (press == Press::Return ? "Enter" : "keypad Enter");
+    }
     case Kind::ClickTab:
         return "click tab " + std::to_string(n);
     case Kind::CtrlTab:
@@ -410,13 +418,19 @@ Action Run::NextAction()
         return EditAction(drill);
     case CheckIt: {
         action.kind = Kind::Check;
-        const int press = Below(10);
-        action.press = press < 5 ? Press::Click : press < 8 ? Press::Return : Press::KeypadEnter;
+        const int press = Below(20);
+        action.press = press < 8 ? Press::Click
+            : press < 10         ? Press::Space
+            : press < 16         ? Press::Return
+                                 : Press::KeypadEnter;
         action.focus = Chance(50) ? Focus::Click : Focus::Mnemonic;
+        if (action.press != Press::Click && action.press != Press::Space && Chance(10))
+            action.modifiers = Chance(50) ? Qt::ShiftModifier : Qt::ControlModifier;
         return action;
     }
     case NextIt:
         action.kind = Kind::Next;
+        action.press = Chance(75) ? Press::Click : Press::Space;
         return action;
     case Tab:
         action.kind = Kind::ClickTab;
@@ -500,25 +514,26 @@ void Run::Perform(const Action &action)
         break;
     }
     case Kind::Check:
+    case Kind::Next: {
+        const bool binHex = action.drill == Drill::BinHex;
+        auto *button = m_form->findChild<QPushButton *>(action.kind == Kind::Next
+                ? (binHex ? QStringLiteral("Button1") : QStringLiteral("Button4"))
+                : (binHex ? QStringLiteral("Button2") : QStringLiteral("bbCheck")));
         if (action.press == Press::Click) {
-            QTest::mouseClick(
-                m_form->findChild<QPushButton *>(
-                    action.drill == Drill::BinHex ? QStringLiteral("Button2") : QStringLiteral("bbCheck")),
-                Qt::LeftButton);
+            QTest::mouseClick(button, Qt::LeftButton);
+        } else if (action.press == Press::Space) {
+            button->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(button, Qt::Key_Space);
         } else {
             FocusEdit(action.drill, action.focus);
             QLineEdit *edit = m_observer->EditBox(action.drill);
             if (action.press == Press::Return)
-                QTest::keyClick(edit, Qt::Key_Return);
+                QTest::keyClick(edit, Qt::Key_Return, action.modifiers);
             else
-                QTest::keyClick(edit, Qt::Key_Enter, Qt::KeypadModifier);
+                QTest::keyClick(edit, Qt::Key_Enter, action.modifiers | Qt::KeypadModifier);
         }
         break;
-    case Kind::Next:
-        QTest::mouseClick(m_form->findChild<QPushButton *>(
-                              action.drill == Drill::BinHex ? QStringLiteral("Button1") : QStringLiteral("Button4")),
-            Qt::LeftButton);
-        break;
+    }
     case Kind::ClickTab: {
         auto *bar = m_observer->Pages()->findChild<QTabBar *>();
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(action.n).center());
@@ -600,7 +615,7 @@ void Run::Apply(const Action &action)
     // Enter leaves its edit box focused with the whole text selected; any
     // other action may move the focus or the caret.
     m_selectedByEnter[0] = m_selectedByEnter[1] = false;
-    if (action.kind == Kind::Check && action.press != Press::Click)
+    if (action.kind == Kind::Check && action.press != Press::Click && action.press != Press::Space)
         m_selectedByEnter[action.drill == Drill::BinHex ? 0 : 1] = true;
 }
 
@@ -747,40 +762,90 @@ class TestModel : public QObject
 
 private Q_SLOTS:
     void initTestCase() { g_nextHandler = qInstallMessageHandler(QuietOffscreenNotes); }
+    void randomSequences_data();
     void randomSequences();
+    void cleanupTestCase();
 };
+
+namespace {
+
+struct Totals
+{
+    long long actions = 0;
+    long long restartChecks = 0;
+    long long restartDecisive = 0;
+    long long keepChecks = 0;
+    long long keepDecisive = 0;
+    std::chrono::steady_clock::duration time {};
+};
+Totals g_totals;
+
+// Seeds per row of the table: each row stays far below Qt Test's time limit
+// for one test function, however long the whole run.
+constexpr long long SeedsPerRow = 10;
+
+} // namespace
+
+void TestModel::randomSequences_data()
+{
+    QTest::addColumn<qulonglong>("firstSeed");
+    QTest::addColumn<qlonglong>("actions");
+    std::uint64_t seed = g_options.seed;
+    for (long long left = g_options.actions; left > 0;) {
+        const long long actions = std::min(left, SeedsPerRow * g_options.length);
+        const auto seeds = static_cast<std::uint64_t>((actions + g_options.length - 1) / g_options.length);
+        QTest::addRow("seeds %llu to %llu", static_cast<unsigned long long>(seed),
+            static_cast<unsigned long long>(seed + seeds - 1))
+            << qulonglong(seed) << qlonglong(actions);
+        seed += seeds;
+        left -= actions;
+    }
+}
 
 void TestModel::randomSequences()
 {
-    long long restartChecks = 0, restartDecisive = 0, keepChecks = 0, keepDecisive = 0, actions = 0;
+    QFETCH(qulonglong, firstSeed);
+    QFETCH(qlonglong, actions);
+
+    Totals row;
     const auto begun = std::chrono::steady_clock::now();
-    std::uint64_t seed = g_options.seed;
-    for (long long left = g_options.actions; left > 0; ++seed) {
+    std::uint64_t seed = firstSeed;
+    for (long long left = actions; left > 0; ++seed) {
         Run run(seed, std::min(left, g_options.length));
         const bool same = run.Execute();
-        actions += run.m_steps;
-        restartChecks += run.m_restartChecks;
-        restartDecisive += run.m_restartDecisive;
-        keepChecks += run.m_keepChecks;
-        keepDecisive += run.m_keepDecisive;
+        row.actions += run.m_steps;
+        row.restartChecks += run.m_restartChecks;
+        row.restartDecisive += run.m_restartDecisive;
+        row.keepChecks += run.m_keepChecks;
+        row.keepDecisive += run.m_keepDecisive;
         if (!same)
             QFAIL(qPrintable(QStringLiteral("the program and the model differ: seed %1, step %2, see above")
                                  .arg(seed)
                                  .arg(run.m_steps)));
         left -= g_options.length;
     }
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
-    qInfo("%lld actions compared in %.1f s (seeds %llu to %llu); countdown checks: %lld restarts (%lld decisive), "
-          "%lld undisturbed (%lld decisive)",
-        actions, seconds, static_cast<unsigned long long>(g_options.seed), static_cast<unsigned long long>(seed - 1),
-        restartChecks, restartDecisive, keepChecks, keepDecisive);
-    QCOMPARE(actions, g_options.actions);
-    // The countdown comparisons must have been able to tell a restart from
-    // an undisturbed countdown, or they proved nothing.
-    if (g_options.actions >= 10000) {
-        QVERIFY(restartDecisive > 0);
-        QVERIFY(keepDecisive > 0);
+    row.time = std::chrono::steady_clock::now() - begun;
+    QCOMPARE(row.actions, actions);
+    // The countdown comparisons must have told a restart from an undisturbed
+    // countdown, or they proved nothing.
+    if (actions >= 5000) {
+        QVERIFY(row.restartDecisive > 0);
+        QVERIFY(row.keepDecisive > 0);
     }
+    g_totals.actions += row.actions;
+    g_totals.restartChecks += row.restartChecks;
+    g_totals.restartDecisive += row.restartDecisive;
+    g_totals.keepChecks += row.keepChecks;
+    g_totals.keepDecisive += row.keepDecisive;
+    g_totals.time += row.time;
+}
+
+void TestModel::cleanupTestCase()
+{
+    qInfo("%lld actions compared in %.1f s; countdowns: %lld restarts (%lld decisive), %lld undisturbed "
+          "(%lld decisive)",
+        g_totals.actions, std::chrono::duration<double>(g_totals.time).count(), g_totals.restartChecks,
+        g_totals.restartDecisive, g_totals.keepChecks, g_totals.keepDecisive);
 }
 
 int main(int argc, char *argv[])
