@@ -190,6 +190,10 @@ void TestHostile::hexAnswer_data()
     row("1 MB paste", 255, QString(1 << 20, u'f'), false, QString(max, u'F'));
     row("1 MB paste starting with the answer", 32, "20" + QString((1 << 20) - 2, u'x'), false,
         "20" + QString(max - 2, u'X'));
+    // The edit box keeps half of the last emoji that does not fit; that half
+    // has no 8-bit form and comes back from the check as "?".
+    row("1 MB paste of emoji", 32, QStringLiteral("😀").repeated(1 << 19), false,
+        QStringLiteral("😀").repeated(max / 2) + "?");
     row("Polish letter", 32, QStringLiteral("ą"), false, QStringLiteral("ą"));
     row("Polish letters", 32, QStringLiteral("źółć"), false, QStringLiteral("źółć"));
     row("Polish capital after a digit", 32, QStringLiteral("2Ę"), false, QStringLiteral("2Ę"));
@@ -226,7 +230,7 @@ void TestHostile::hexAnswer()
     PasteAndCheck(Drill::BinHex, text);
     const State after = m_observer->Read(m_draws, m_tape.size());
 
-    QCOMPARE(QString::fromStdString(after.edHEX), shown);
+    QCOMPARE(m_observer->EditBox(Drill::BinHex)->text(), shown);
     QCOMPARE(after.FC - before.FC, right ? 2 : 1);
     QCOMPARE(after.label6.colour, right ? Black : Red);
     QCOMPARE(*after.timer1.interval, right ? 3000 : 25000);
@@ -267,6 +271,7 @@ void TestHostile::decimalAnswer_data()
     row("maximum length, answer then spaces and a letter", 5, "5" + FillTo(max - 1, u' ', "x"), false);
     row("1 MB paste of spaces", 0, QString(1 << 20, u' '), false);
     row("1 MB paste of the answer's digit", 5, QString(1 << 20, u'5'), false);
+    row("1 MB paste of emoji", 0, QStringLiteral("😀").repeated(1 << 19), false);
     row("Polish letters", 0, QStringLiteral("zażółć"), false);
     row("emoji", 0, QStringLiteral("😀"), false);
     row("right-to-left mark before the answer", -5, rlm + "-5", false);
@@ -302,7 +307,8 @@ void TestHostile::decimalAnswer()
     const State after = m_observer->Read(m_draws, m_tape.size());
 
     // The decimal answer is compared, never rewritten.
-    QCOMPARE(QString::fromStdString(after.edU2V), text.left(m_observer->EditBox(Drill::U2)->maxLength()));
+    QLineEdit *edit = m_observer->EditBox(Drill::U2);
+    QCOMPARE(edit->text(), text.left(edit->maxLength()));
     QCOMPARE(after.FL - before.FL, right ? 2 : 1);
     QCOMPARE(after.lbDec.colour, right ? Yellow : Red);
     // Only the bits decide the pause.

@@ -28,6 +28,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <limits>
 #include <memory>
 #include <random>
@@ -172,7 +173,15 @@ public:
         , m_length(length)
         , m_actionRandom(seed * 2 + 1)
         , m_drawRandom(seed * 2 + 2)
-    { }
+    {
+        // How often this pupil gets a check right: from guessing to
+        // flawless, so that every grade and its boundaries come up.
+        static constexpr int skills[] = {0, 30, 60, 70, 75, 80, 85, 90, 95, 100};
+        m_skill = skills[Below(10)];
+        // Some pupils check far more often, which takes the scores far
+        // enough for the grade boundaries at hundreds of points.
+        m_checkWeight = Chance(50) ? 14 : 50;
+    }
 
     // Returns false on the first difference, after printing it.
     bool Execute();
@@ -198,6 +207,7 @@ private:
     Action EditAction(Drill drill);
     std::string Answer(Drill drill, bool typed);
     void PlanRightBits(Drill drill);
+    void PlanRightCheck(Drill drill);
     void Perform(const Action &action);
     void Apply(const Action &action);
     void Type(QLineEdit *edit, const std::string &utf8);
@@ -220,7 +230,9 @@ private:
     std::unique_ptr<FormObserver> m_observer;
     std::unique_ptr<DrillModel> m_model;
     std::vector<Action> m_done;
-    std::vector<Action> m_plan;
+    int m_skill = 0;
+    int m_checkWeight = 14;
+    std::deque<Action> m_plan;
     // Enter leaves the whole text of its edit box selected, and the focus in it.
     bool m_selectedByEnter[2] = {false, false};
 
@@ -283,8 +295,36 @@ void Run::PlanRightBits(Drill drill)
         Action toggle;
         toggle.kind = Chance(70) ? Kind::ClickBox : Kind::KeyBox;
         toggle.n = box + (drill == Drill::BinHex ? 0 : 8);
+        toggle.drill = drill;
         m_plan.push_back(toggle);
     }
+}
+
+// A careful pupil: the right bits, the right answer typed over the old one,
+// then the check.
+void Run::PlanRightCheck(Drill drill)
+{
+    PlanRightBits(drill);
+    const State &state = m_model->state();
+    const std::string right = drill == Drill::BinHex ? state.FH : state.lbDec.text;
+    const std::string typed = drill == Drill::BinHex ? (Chance(50) ? right : right.substr(right[0] == '0' ? 1 : 0))
+                                                     : (Chance(80) ? right : " " + right + " ");
+    const std::string have = drill == Drill::BinHex ? state.edHEX : state.edU2V;
+    if (have != typed) {
+        Action edit;
+        edit.kind = Kind::Edit;
+        edit.drill = drill;
+        edit.focus = Chance(50) ? Focus::Click : Focus::Mnemonic;
+        edit.caret = Caret::SelectAll;
+        edit.input = Chance(70) ? Input::Type : Input::Paste;
+        edit.text = typed;
+        m_plan.push_back(edit);
+    }
+    Action check;
+    check.kind = Kind::Check;
+    check.drill = drill;
+    check.press = Chance(50) ? Press::Click : Press::Return;
+    m_plan.push_back(check);
 }
 
 std::string Run::Answer(Drill drill, bool typed)
@@ -344,15 +384,20 @@ Action Run::EditAction(Drill drill)
         // A megabyte from the clipboard, or exactly as much as the box holds.
         const std::size_t maxLength = static_cast<std::size_t>(m_observer->EditBox(drill)->maxLength());
         const std::string right = drill == Drill::BinHex ? m_model->state().FH : m_model->state().lbDec.text;
-        switch (Below(3)) {
+        switch (Below(4)) {
         case 0:
             action.text = std::string(1 << 20, "a0 f-"[Below(5)]);
             break;
         case 1:
             action.text = std::string(maxLength - right.size(), '0') + right;
             break;
-        default:
+        case 2:
             action.text = std::string(maxLength - right.size(), ' ') + right;
+            break;
+        default:
+            // Four bytes and two UTF-16 units each: the limit cuts one in half.
+            for (int emoji = 0; emoji < (1 << 18); ++emoji)
+                action.text += "\xF0\x9F\x98\x80";
             break;
         }
         return action;
@@ -364,11 +409,10 @@ Action Run::EditAction(Drill drill)
 Action Run::NextAction()
 {
     while (!m_plan.empty()) {
-        Action planned = m_plan.back();
-        m_plan.pop_back();
+        Action planned = m_plan.front();
+        m_plan.pop_front();
         // A plan only holds while its page is on show.
-        const Page page = planned.n < 8 ? Page::BinHex : Page::U2;
-        if (page == m_model->state().page)
+        if ((planned.drill == Drill::BinHex ? Page::BinHex : Page::U2) == m_model->state().page)
             return planned;
         m_plan.clear();
     }
@@ -387,7 +431,7 @@ Action Run::NextAction()
     enum { BoxClick, BoxKey, RightBits, EditBox, CheckIt, NextIt, Tab, CtrlTab, Arrow, Stray, Fire1, Fire2, Again };
     const Choice choices[]
         = {{drillPage ? 18 : 0, BoxClick}, {drillPage ? 7 : 0, BoxKey}, {drillPage ? 4 : 0, RightBits},
-            {drillPage ? (afterEnter ? 40 : 20) : 0, EditBox}, {drillPage ? 14 : 0, CheckIt},
+            {drillPage ? (afterEnter ? 40 : 20) : 0, EditBox}, {drillPage ? m_checkWeight : 0, CheckIt},
             {drillPage ? 3 : 0, NextIt}, {5, Tab}, {2, CtrlTab}, {1, Arrow}, {drillPage ? 1 : 4, Stray},
             {state.timer1.enabled ? 4 : 0, Fire1}, {state.timer2.enabled ? 4 : 0, Fire2}, {1, Again}};
     int total = 0;
@@ -417,6 +461,10 @@ Action Run::NextAction()
     case EditBox:
         return EditAction(drill);
     case CheckIt: {
+        if (Chance(m_skill)) {
+            PlanRightCheck(drill);
+            return NextAction();
+        }
         action.kind = Kind::Check;
         const int press = Below(20);
         action.press = press < 8 ? Press::Click
@@ -642,7 +690,8 @@ bool Run::CheckTimer(
         // Started during this action: the deadline lies one interval after it.
         ++m_restartChecks;
         const Deadline expected {true, started + interval, ended + interval};
-        if (!known.running || known.high < expected.low)
+        // Decisive when a countdown left running would have shown.
+        if (!known.running || known.high + 2 * Ms < expected.low)
             ++m_restartDecisive;
         if (seen.high < expected.low || seen.low > expected.high) {
             problems.push_back(std::string(name) + ": the countdown should have started again during this action, "
@@ -653,7 +702,8 @@ bool Run::CheckTimer(
         return true;
     }
     ++m_keepChecks;
-    if (known.high < started + interval)
+    // Decisive when a restart during the action would have shown.
+    if (known.high + 2 * Ms < started + interval)
         ++m_keepDecisive;
     if (seen.high < known.low || seen.low > known.high) {
         problems.push_back(std::string(name) + ": the running countdown should have gone on undisturbed, but "
@@ -779,6 +829,7 @@ struct Totals
     std::chrono::steady_clock::duration time {};
 };
 Totals g_totals;
+bool g_differed = false;
 
 // Seeds per row of the table: each row stays far below Qt Test's time limit
 // for one test function, however long the whole run.
@@ -806,6 +857,9 @@ void TestModel::randomSequences()
 {
     QFETCH(qulonglong, firstSeed);
     QFETCH(qlonglong, actions);
+    // The first difference is the one to look at; the rest would bury it.
+    if (g_differed)
+        QSKIP("the program and the model already differ in an earlier row");
 
     Totals row;
     const auto begun = std::chrono::steady_clock::now();
@@ -818,6 +872,7 @@ void TestModel::randomSequences()
         row.restartDecisive += run.m_restartDecisive;
         row.keepChecks += run.m_keepChecks;
         row.keepDecisive += run.m_keepDecisive;
+        g_differed = !same;
         if (!same)
             QFAIL(qPrintable(QStringLiteral("the program and the model differ: seed %1, step %2, see above")
                                  .arg(seed)

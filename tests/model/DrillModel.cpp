@@ -58,19 +58,19 @@ std::string TimerText(const TimerState &timer)
         + (timer.interval ? std::to_string(*timer.interval) : std::string("not set"));
 }
 
-// The leading bytes of a UTF-8 text that fit into units UTF-16 code units;
-// a character that would not fit whole is left out.
+// The leading bytes of a UTF-8 text that fit into units UTF-16 code units.
+// An edit box cuts a pasted text at its limit even inside a character that
+// takes two units; the half it keeps has no UTF-8 form and reads as "?".
 std::string Utf16Prefix(const std::string &utf8, std::size_t units)
 {
     std::size_t used = 0;
     std::size_t at = 0;
-    while (at < utf8.size()) {
+    while (at < utf8.size() && used < units) {
         const auto lead = static_cast<unsigned char>(utf8[at]);
         const std::size_t bytes = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        const std::size_t need = bytes == 4 ? 2 : 1;
-        if (used + need > units)
-            break;
-        used += need;
+        if (bytes == 4 && used + 2 > units)
+            return utf8.substr(0, at) + "?";
+        used += bytes == 4 ? 2 : 1;
         at += bytes;
     }
     return utf8.substr(0, at);
