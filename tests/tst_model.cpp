@@ -47,15 +47,12 @@ struct Options
 };
 Options g_options;
 
-// ---------------------------------------------------------------------------
-// Actions
-
 enum class Kind {
     ClickBox, // mouse click on a bit box
     KeyBox, // focus on a bit box, then Space
     Edit, // give an edit box the focus, place the caret, type or paste
-    Check, // "&Check" by click, or Enter in the edit box
-    Next, // "&Next" by click
+    Check, // "&Check" by click or Space, or Enter in the edit box
+    Next, // "&Next" by click or Space
     ClickTab, // click on a page's tab (possibly the one on show)
     CtrlTab, // Ctrl+Tab or Ctrl+Shift+Tab
     TabArrow, // focus on the tab bar, then Left or Right
@@ -138,9 +135,7 @@ std::string Action::Describe() const
     return "?";
 }
 
-// ---------------------------------------------------------------------------
 // Answers a pupil might give, right, nearly right, wrong and hostile.
-
 const std::vector<std::string> &HostileFragments()
 {
     static const std::vector<std::string> fragments {"", " ", "   ", "\t", std::string("\0", 1), "\x01\x1b\x7f", "\n",
@@ -162,9 +157,7 @@ const std::vector<std::string> &PolishLetters()
     return letters;
 }
 
-// ---------------------------------------------------------------------------
 // The generator of actions and draws, and the run that compares.
-
 class Run
 {
 public:
