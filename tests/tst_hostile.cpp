@@ -6,6 +6,7 @@
 // hang, and nothing changes but what a check may change.
 #include "DrillModel.h"
 #include "FormObserver.h"
+#include "OffscreenNotes.h"
 #include "PinnedRandom.h"
 
 #include <QApplication>
@@ -48,23 +49,9 @@ private:
     std::unique_ptr<DrillModel> m_model;
 };
 
-namespace {
-
-QtMessageHandler g_nextHandler = nullptr;
-
-// The offscreen platform notes on every new window that it cannot pass size
-// hints on; that says nothing about the program.
-void QuietOffscreenNotes(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (!message.contains(QLatin1String("does not support propagateSizeHints")))
-        g_nextHandler(type, context, message);
-}
-
-} // namespace
-
 void TestHostile::initTestCase()
 {
-    g_nextHandler = qInstallMessageHandler(QuietOffscreenNotes);
+    QuietOffscreenNotes();
 }
 
 void TestHostile::cleanup()

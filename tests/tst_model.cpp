@@ -13,6 +13,7 @@
 // and "-seed S -actions STEP" replays it.
 #include "DrillModel.h"
 #include "FormObserver.h"
+#include "OffscreenNotes.h"
 #include "PinnedRandom.h"
 
 #include <QApplication>
@@ -785,26 +786,12 @@ bool Run::Execute()
 
 } // namespace
 
-namespace {
-
-QtMessageHandler g_nextHandler = nullptr;
-
-// The offscreen platform notes on every new window that it cannot pass size
-// hints on; that says nothing about the program.
-void QuietOffscreenNotes(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (!message.contains(QLatin1String("does not support propagateSizeHints")))
-        g_nextHandler(type, context, message);
-}
-
-} // namespace
-
 class TestModel : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { g_nextHandler = qInstallMessageHandler(QuietOffscreenNotes); }
+    void initTestCase() { QuietOffscreenNotes(); }
     void randomSequences_data();
     void randomSequences();
     void cleanupTestCase();
