@@ -25,6 +25,8 @@ private Q_SLOTS:
     void labelsReadTheirOwnText();
     void everyControlIsNamedAndOnlyTheWindowIsAWindow();
     void pageTabs();
+    void pagesReadTaskThenScoreThenGrade_data();
+    void pagesReadTaskThenScoreThenGrade();
     void editBoxesAreLabelledByTheirCaptions_data();
     void editBoxesAreLabelledByTheirCaptions();
     void boxesReportTheirStateAndToggle();
@@ -117,6 +119,30 @@ void TestAccess::showPageOf(const QString &name) const
         if (pages->widget(page)->isAncestorOf(child(name)))
             pages->setCurrentIndex(page);
     }
+}
+
+void TestAccess::pagesReadTaskThenScoreThenGrade_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QStringList>("order");
+
+    QTest::newRow("BIN HEX") << QStringLiteral(
+        "TabSheet1") << QStringList {QStringLiteral("Panel1"), QStringLiteral("Label2"), QStringLiteral("Panel2")};
+    QTest::newRow("U2") << QStringLiteral("TabSheet2")
+                        << QStringList {QStringLiteral("Panel3"), QStringLiteral("Panel4"), QStringLiteral("Panel5")};
+}
+
+void TestAccess::pagesReadTaskThenScoreThenGrade()
+{
+    QFETCH(QString, page);
+    QFETCH(QStringList, order);
+
+    child<QTabWidget>(QStringLiteral("PageControl1"))->setCurrentWidget(child(page));
+    QAccessibleInterface *node = access(page);
+    QStringList read;
+    for (int index = 0; index < node->childCount(); ++index)
+        read << node->child(index)->object()->objectName();
+    QCOMPARE(read, order);
 }
 
 void TestAccess::controls_data()

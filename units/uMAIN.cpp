@@ -114,6 +114,10 @@ TForm1::TForm1(std::unique_ptr<RandomSource> random, QWidget *parent)
     setupUi(this);
     // uic keeps only the size of the top-level geometry, not its place.
     move(445, 317);
+    // uic creates a page's loose labels before its panels, and screen readers
+    // read in that order: the score line belongs after the task, before the
+    // grade. It overlaps neither panel, so nothing moves on screen.
+    Label2->stackUnder(Panel2);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer2->setObjectName(QStringLiteral("Timer2"));
 
