@@ -8,9 +8,10 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 # Qt 6 Widgets and Qt Test, the compiler and CMake, and the fonts the layout
-# names (Liberation for Arial, Caladea for Cambria).
+# names (Liberation for Arial, Caladea for Cambria; DejaVu's bold oblique
+# faces, which the score lines use, are in the extra package).
 zorvik_install build-essential cmake qt6-base-dev \
-    fonts-dejavu-core fonts-liberation fonts-crosextra-caladea
+    fonts-dejavu-core fonts-dejavu-extra fonts-liberation fonts-crosextra-caladea
 
 if [ ! -f "$ZORVIK_BUILD/CMakeCache.txt" ]; then
     cmake -S "$ZORVIK_ROOT" -B "$ZORVIK_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZORVIK_WERROR=ON

@@ -41,7 +41,7 @@ while read -r name; do
     [ -n "$name" ] && wanted[$name]=1
 done < <(tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/[ (].*//')
 for name in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 \
-    fonts-dejavu-core fonts-liberation fonts-crosextra-caladea; do
+    fonts-dejavu-core fonts-dejavu-extra fonts-liberation fonts-crosextra-caladea; do
     [ -n "${wanted[$name]:-}" ] || fail "Depends lacks $name"
 done
 for name in libqt6core6 libqt6gui6 libqt6widgets6; do

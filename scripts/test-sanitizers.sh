@@ -8,7 +8,7 @@
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 zorvik_install build-essential cmake qt6-base-dev clang-format \
-    fonts-dejavu-core fonts-liberation fonts-crosextra-caladea
+    fonts-dejavu-core fonts-dejavu-extra fonts-liberation fonts-crosextra-caladea
 
 build="$ZORVIK_ROOT/build-asan"
 reports=$(mktemp -d)

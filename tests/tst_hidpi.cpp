@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QProcess>
+#include <QSet>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -34,6 +35,8 @@ struct Render
 {
     QSize window;
     QMap<QString, QRect> geometry;
+    // The labels that take the size of their text (known in this process).
+    QSet<QString> textSized;
     QList<QImage> pages;
     QList<qreal> ratios;
 };
@@ -58,8 +61,11 @@ Render RenderWindow()
     Render render;
     render.window = form.size();
     const auto note = [&form, &render](const QWidget *widget) {
-        if (!widget->objectName().isEmpty())
-            render.geometry.insert(widget->objectName(), {widget->mapTo(&form, QPoint(0, 0)), widget->size()});
+        if (widget->objectName().isEmpty())
+            return;
+        render.geometry.insert(widget->objectName(), {widget->mapTo(&form, QPoint(0, 0)), widget->size()});
+        if (qobject_cast<const AutoSizeLabel *>(widget))
+            render.textSized.insert(widget->objectName());
     };
     auto *pages = form.findChild<QTabWidget *>(QStringLiteral("PageControl1"));
     note(pages);
@@ -261,10 +267,26 @@ void TestHiDpi::geometryIsTheSame()
 {
     QFETCH(QString, name);
 
-    if (name.isEmpty())
+    if (name.isEmpty()) {
         QCOMPARE(m_two.window, m_one.window);
-    else
-        QCOMPARE(m_two.geometry.value(name), m_one.geometry.value(name));
+        return;
+    }
+    const QRect two = m_two.geometry.value(name);
+    const QRect one = m_one.geometry.value(name);
+    if (m_one.textSized.contains(name) || m_two.textSized.contains(name)) {
+        // A text's width is rounded to whole pixels at each scale, and
+        // where a face lacks a bold italic style the synthesized one rounds
+        // differently: a label sized to its text may differ by a pixel.
+        QCOMPARE(two.topLeft(), one.topLeft());
+        QVERIFY2(qAbs(two.width() - one.width()) <= 1 && qAbs(two.height() - one.height()) <= 1,
+            qPrintable(QStringLiteral("%1x%2 against %3x%4")
+                           .arg(two.width())
+                           .arg(two.height())
+                           .arg(one.width())
+                           .arg(one.height())));
+    } else {
+        QCOMPARE(two, one);
+    }
 }
 
 void TestHiDpi::pagesAreRenderedAtTwiceTheSize_data()
