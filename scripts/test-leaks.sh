@@ -23,16 +23,21 @@ xdo() { timeout "$TOOL_TIMEOUT" xdotool "$@"; }
 work=$(mktemp -d)
 xvfb_pid=
 program_pid=
+# Every step is its own if: a kill of a process that has already ended must
+# not stop the clean-up before Xvfb is ended too.
 cleanup() {
-    [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-    [ -n "${ZORVIK_KEEP_LEAK_LOGS:-}" ] && rm -rf /tmp/leaks-last && cp -r "$work" /tmp/leaks-last
+    if [ -n "$program_pid" ]; then kill "$program_pid" 2>/dev/null || true; fi
+    if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+    if [ -n "${ZORVIK_KEEP_LEAK_LOGS:-}" ]; then rm -rf /tmp/leaks-last && cp -r "$work" /tmp/leaks-last; fi
     rm -rf "$work"
 }
 trap cleanup EXIT
 
 fail() {
     echo "Leak check: FAILED: $*"
+    for file in "$work"/program.log "$work"/valgrind.*.log; do
+        [ -s "$file" ] && { echo "--- last lines of ${file##*/}:"; tail -n 40 "$file"; }
+    done
     exit 1
 }
 
