@@ -17,6 +17,8 @@
 // With BENCH_IDLE set, it then lets the window settle for a second and
 // prints the timers registered on the window and its descendants, and the
 // CPU time and context switches of 5 s of idling.
+#include "clock.h"
+
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QEvent>
@@ -37,13 +39,6 @@ namespace {
 
 constexpr int SettleMilliseconds = 1000;
 constexpr int IdleMilliseconds = 5000;
-
-std::int64_t MonotonicNanoseconds()
-{
-    timespec now {};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return std::int64_t {now.tv_sec} * 1'000'000'000 + now.tv_nsec;
-}
 
 double CpuMilliseconds()
 {

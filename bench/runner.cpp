@@ -14,6 +14,8 @@
 // round before the measured ones warms the caches. Then each program idles
 // once for 5 s with its window open, and reports its timers, CPU time and
 // wake-ups. Figures are printed as ratios against the bare window.
+#include "clock.h"
+
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -37,13 +39,6 @@ namespace {
 constexpr int DefaultRuns = 15;
 constexpr int LeastRuns = 10;
 constexpr double Goal = 1.10;
-
-std::int64_t MonotonicNanoseconds()
-{
-    timespec now {};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return std::int64_t {now.tv_sec} * 1'000'000'000 + now.tv_nsec;
-}
 
 struct Run
 {

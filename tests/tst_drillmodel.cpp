@@ -52,6 +52,15 @@ struct Pinned
         draws.push_back((number > 0 ? number : 0) / 120.0);
         draws.push_back((number < 0 ? -number : 0) / 120.0);
     }
+
+    // The first activation, drawing these tasks.
+    void activate(int binHexNumber, int toPattern, int toDecimal)
+    {
+        binHex(binHexNumber);
+        u2(toPattern);
+        u2(toDecimal);
+        model.Activate();
+    }
 };
 
 } // namespace
@@ -130,11 +139,8 @@ void TestDrillModel::rounding()
 void TestDrillModel::roadOfOneBinHexTask()
 {
     Pinned pinned;
-    pinned.binHex(32);
-    pinned.u2(0);
-    pinned.u2(0);
     DrillModel &model = pinned.model;
-    model.Activate();
+    pinned.activate(32, 0, 0);
     QCOMPARE(model.state().label1, std::string("32"));
     QCOMPARE(model.state().label4.text, std::string("00000000"));
     QVERIFY(!model.state().label4.visible);
@@ -187,11 +193,8 @@ void TestDrillModel::pauseRules()
     QFETCH(bool, restarted);
 
     Pinned pinned;
-    pinned.binHex(0);
-    pinned.u2(0);
-    pinned.u2(0);
     DrillModel &model = pinned.model;
-    model.Activate();
+    pinned.activate(0, 0, 0);
     model.EditText(Drill::BinHex, DrillModel::Edit::Replace, firstRight ? "0" : "1");
     model.BeginAction();
     model.Check(Drill::BinHex);
@@ -226,11 +229,8 @@ void TestDrillModel::u2Answers()
     QFETCH(bool, right);
 
     Pinned pinned;
-    pinned.binHex(0);
-    pinned.u2(0);
-    pinned.u2(number);
     DrillModel &model = pinned.model;
-    model.Activate();
+    pinned.activate(0, 0, number);
     model.EditText(Drill::U2, DrillModel::Edit::Replace, answer.toStdString());
     model.BeginAction();
     model.Check(Drill::U2);
@@ -245,11 +245,8 @@ void TestDrillModel::u2Answers()
 void TestDrillModel::drawingEarnsNothing()
 {
     Pinned pinned;
-    pinned.binHex(0);
-    pinned.u2(0);
-    pinned.u2(0);
     DrillModel &model = pinned.model;
-    model.Activate();
+    pinned.activate(0, 0, 0);
     pinned.binHex(0); // the pattern the boxes show
     model.Next(Drill::BinHex);
     QCOMPARE(model.state().FC, 0);
@@ -259,11 +256,8 @@ void TestDrillModel::drawingEarnsNothing()
 void TestDrillModel::gradeCopies()
 {
     Pinned pinned;
-    pinned.binHex(0);
-    pinned.u2(0);
-    pinned.u2(0);
     DrillModel &model = pinned.model;
-    model.Activate();
+    pinned.activate(0, 0, 0);
     model.Check(Drill::U2);
     model.Check(Drill::U2);
     QCOMPARE(model.state().lbOcena1, std::string("-8-"));
@@ -275,11 +269,8 @@ void TestDrillModel::gradeCopies()
 void TestDrillModel::pageChanges()
 {
     Pinned pinned;
-    pinned.binHex(0);
-    pinned.u2(0);
-    pinned.u2(0);
     DrillModel &model = pinned.model;
-    model.Activate();
+    pinned.activate(0, 0, 0);
     model.Check(Drill::U2);
     model.Check(Drill::BinHex);
     pinned.u2(-120);
