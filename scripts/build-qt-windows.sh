@@ -1,0 +1,139 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zorvik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# Builds a static Qt for 64-bit Windows (x86_64-w64-mingw32) from Debian's
+# own source of the host's Qt, with Debian's patches applied, and caches it
+# outside the work tree. The last line on standard output is the folder of
+# the built Qt; everything else goes to standard error.
+#
+# The cache folder's name is a hash of all that changes the result: the Qt
+# source version, the configure options, the MinGW compilers' versions, the
+# toolchain file and the host Qt that provides moc, uic and rcc. A second run
+# with the same inputs only prints the folder. Usage: scripts/build-qt-windows.sh
+set -euo pipefail
+source "$(dirname "$0")/lib.sh"
+
+# dpkg-dev unpacks the source (dpkg-source), xz-utils reads its tarballs; the
+# host Qt tools of the same version run the code generators for the cross build.
+zorvik_install dpkg-dev xz-utils ca-certificates cmake ninja-build \
+    g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 \
+    qt6-base-dev qt6-base-dev-tools
+
+log() { echo "build-qt-windows: $*" >&2; }
+
+host_qt=$(dpkg-query -W -f='${Version}' qt6-base-dev)
+toolchain="$ZORVIK_ROOT/cmake/mingw-w64-x86_64.cmake"
+cache="${XDG_CACHE_HOME:-$HOME/.cache}/zorvik"
+
+# Only what Zorvik and its tests use: Widgets, Test, the Windows platform
+# plugin and the offscreen one the tests run on, which on Windows draws text
+# with FreeType (Qt's bundled copy) and is not built without it. Two options
+# work around gaps of 6.4.2 in this setup: Debian's tarball lacks
+# src/3rdparty/wintab, which tablet events need, and without Direct2D the
+# DirectWrite 3 font database does not link.
+options=(
+    -xplatform win32-g++ -release -static -static-runtime
+    -nomake tests -nomake examples
+    -no-opengl -no-dbus -no-feature-vulkan
+    -no-feature-sql -no-feature-network -no-feature-concurrent -no-feature-printsupport -no-feature-xml
+    -no-feature-tabletevent -no-feature-direct2d -no-feature-directwrite3
+    -qt-zlib -qt-libpng -no-libjpeg -qt-pcre -qt-harfbuzz -qt-freetype
+    -feature-testlib
+)
+
+compilers="$(x86_64-w64-mingw32-gcc-posix --version | head -n1) / $(x86_64-w64-mingw32-g++-posix --version | head -n1)"
+compilers+=" / $(dpkg-query -W -f='${Version}' g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64)"
+key=$(printf '%s\n' "qt6-base $host_qt" "${options[*]}" "$compilers" "$(sha256sum <"$toolchain")" \
+    | sha256sum | cut -c1-16)
+prefix="$cache/qt-${host_qt//[^A-Za-z0-9.+-]/_}-mingw-$key"
+
+if [ -f "$prefix/.complete" ]; then
+    log "cached: $prefix"
+    echo "$prefix"
+    exit 0
+fi
+
+log "no cached Qt for this key; building into $prefix"
+work="$cache/work-$key"
+rm -rf "$prefix" "$work"
+mkdir -p "$work/apt/lists/partial" "$work/apt/archives/partial" "$work/apt/sources.list.d" "$work/src"
+
+# The machine's own Debian sources, turned into deb-src entries in a private
+# list with a private lists folder: the machine's apt configuration is not
+# touched. Only the entries for this Debian release count (its suites start
+# with the codename), whatever other repositories the machine uses.
+codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
+: >"$work/apt/sources.list"
+for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+    [ -f "$file" ] || continue
+    awk -v code="$codename" '$1 == "deb" {
+        suite = ($2 ~ /^\[/) ? $4 : $3
+        if (suite ~ ("^" code "($|[-/])")) { $1 = "deb-src"; print }
+    }' "$file" >>"$work/apt/sources.list"
+done
+for file in /etc/apt/sources.list.d/*.sources; do
+    [ -f "$file" ] || continue
+    awk -v code="$codename" 'BEGIN { RS = ""; ORS = "\n\n" } {
+        if ($0 ~ /(^|\n)Enabled:[ \t]*no/) next
+        if ($0 !~ /(^|\n)Types:[^\n]*deb([ \t]|\n|$)/) next
+        if ($0 !~ ("(^|\n)Suites:[^\n]*[ \t]" code "([ \t]|-|/|\n|$)")) next
+        sub(/(^|\n)Types:[^\n]*/, "\nTypes: deb-src")
+        sub(/^\n/, "")
+        print
+    }' "$file" >"$work/apt/sources.list.d/$(basename "$file")"
+done
+grep -rqs deb-src "$work/apt/sources.list" "$work/apt/sources.list.d" \
+    || { log "no Debian $codename sources configured on this machine"; exit 1; }
+
+apt_private=(
+    -o Dir::Etc::SourceList="$work/apt/sources.list"
+    -o Dir::Etc::SourceParts="$work/apt/sources.list.d"
+    -o Dir::State::Lists="$work/apt/lists"
+    -o Dir::Cache::Archives="$work/apt/archives"
+    -o Dir::Cache::pkgcache="" -o Dir::Cache::srcpkgcache=""
+    # The private folders belong to this user; apt's download sandbox user
+    # could not write to them.
+    -o APT::Sandbox::User="$(id -un)"
+)
+log "fetching the source of qt6-base $host_qt"
+apt-get "${apt_private[@]}" update -qq >&2
+(cd "$work/src" && apt-get "${apt_private[@]}" source --download-only -qq "qt6-base=$host_qt" >&2)
+# apt took the files from the archive's signed index; dpkg-source checks
+# them against the .dsc and applies debian/patches/series in order.
+(cd "$work/src" && dpkg-source -x ./qt6-base_*.dsc qtbase >&2)
+
+# The install records the toolchain file's path; a copy inside the cached
+# folder stays valid when the work tree it came from is gone.
+mkdir -p "$prefix"
+cp "$toolchain" "$prefix/mingw-w64-x86_64.cmake"
+
+log "configuring"
+start=$SECONDS
+mkdir -p "$work/build"
+(cd "$work/build" && "$work/src/qtbase/configure" -prefix "$prefix" "${options[@]}" \
+    -qt-host-path /usr -- -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE="$prefix/mingw-w64-x86_64.cmake" \
+    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake >"$work/configure.log" 2>&1) \
+    || { tail -n 40 "$work/configure.log" >&2; exit 1; }
+log "configured in $((SECONDS - start)) s; building (2 jobs)"
+cmake --build "$work/build" --parallel 2 >"$work/build.log" 2>&1 \
+    || { grep -n -m 20 -B 2 -A 10 'FAILED\|error:' "$work/build.log" >&2; exit 1; }
+log "built in $((SECONDS - start)) s; installing"
+cmake --install "$work/build" >"$work/install.log" 2>&1 || { tail -n 20 "$work/install.log" >&2; exit 1; }
+[ -f "$prefix/lib/cmake/Qt6Test/Qt6TestConfig.cmake" ] || { log "the build has no Qt Test"; exit 1; }
+
+# What went in, for whoever reads the cache later; the build tree (about
+# 2 GB) goes, the fetched source stays out of the work tree too.
+{
+    echo "qt6-base $host_qt"
+    echo "options: ${options[*]}"
+    echo "compilers: $compilers"
+    echo "patches applied (debian/patches/series):"
+    sed 's/^/  /' "$work/src/qtbase/debian/patches/series"
+} >"$prefix/zorvik-build-info.txt"
+cp -r "$work/src/qtbase/debian/patches" "$prefix/debian-patches"
+rm -rf "$work"
+touch "$prefix/.complete"
+log "done in $((SECONDS - start)) s"
+echo "$prefix"
