@@ -1,0 +1,75 @@
+# SPDX-FileCopyrightText: 2026 Zorvik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# The Windows build (cross-compiled with MinGW-w64 against a static Qt, see
+# scripts/package-windows.sh). Included at the end of the top CMakeLists.txt,
+# when every target exists: the same sources as on Linux, plus what Windows
+# needs around them.
+
+enable_language(RC)
+
+# Every program is one self-contained .exe: the C and C++ runtimes and the
+# thread library are linked in, so that it needs only Windows' own DLLs.
+function(zorvik_windows_link_static directory)
+    get_property(targets DIRECTORY ${directory} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target IN LISTS targets)
+        get_target_property(type ${target} TYPE)
+        if(type STREQUAL "EXECUTABLE")
+            target_link_options(${target} PRIVATE -static)
+        endif()
+    endforeach()
+    get_property(subdirectories DIRECTORY ${directory} PROPERTY SUBDIRECTORIES)
+    foreach(subdirectory IN LISTS subdirectories)
+        zorvik_windows_link_static(${subdirectory})
+    endforeach()
+endfunction()
+zorvik_windows_link_static(${CMAKE_CURRENT_SOURCE_DIR})
+
+# The test suites run on Qt's offscreen platform, as on Linux. A static Qt
+# links only the Windows platform plugin by itself; the tests name theirs.
+if(BUILD_TESTING)
+    get_property(zorvik_suites DIRECTORY tests PROPERTY BUILDSYSTEM_TARGETS)
+    list(FILTER zorvik_suites INCLUDE REGEX "^tst_")
+    foreach(suite IN LISTS zorvik_suites)
+        qt_import_plugins(${suite} INCLUDE Qt6::QOffscreenIntegrationPlugin)
+    endforeach()
+endif()
+
+# The program: a window without a console, stripped, with the icon and the
+# version information Explorer shows. The icon file is made from the same
+# PNGs as the Linux icons (ImageMagick).
+find_program(ZORVIK_CONVERT convert REQUIRED)
+set(zorvik_icon ${CMAKE_CURRENT_BINARY_DIR}/zorvik.ico)
+set(zorvik_icon_sizes)
+foreach(size IN ITEMS 16 32 48 64 128 256)
+    list(APPEND zorvik_icon_sizes ${CMAKE_CURRENT_SOURCE_DIR}/resources/icons/zorvik-${size}.png)
+endforeach()
+add_custom_command(OUTPUT ${zorvik_icon}
+    COMMAND ${ZORVIK_CONVERT} ${zorvik_icon_sizes} ${zorvik_icon}
+    DEPENDS ${zorvik_icon_sizes}
+    COMMENT "Making the Windows icon zorvik.ico")
+configure_file(resources/windows/zorvik.rc.in zorvik.rc @ONLY)
+set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/zorvik.rc PROPERTIES OBJECT_DEPENDS ${zorvik_icon})
+target_sources(zorvik PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/zorvik.rc)
+set_target_properties(zorvik PROPERTIES WIN32_EXECUTABLE ON)
+target_link_options(zorvik PRIVATE -s)
+
+# The installer, Zorvik-<version>-setup.exe (NSIS): cmake --build ... --target zorvik_installer
+find_program(ZORVIK_MAKENSIS makensis)
+if(ZORVIK_MAKENSIS)
+    set(zorvik_setup ${CMAKE_CURRENT_BINARY_DIR}/Zorvik-${PROJECT_VERSION}-setup.exe)
+    set(zorvik_nsis ${CMAKE_CURRENT_SOURCE_DIR}/resources/windows/zorvik.nsi)
+    add_custom_command(OUTPUT ${zorvik_setup}
+        COMMAND ${ZORVIK_MAKENSIS} -V2 -NOCD
+            "-DVERSION=${PROJECT_VERSION}"
+            "-DPUBLISHER=${CPACK_PACKAGE_VENDOR}"
+            "-DSUMMARY=${CPACK_PACKAGE_DESCRIPTION_SUMMARY}"
+            "-DPROGRAM=$<TARGET_FILE:zorvik>"
+            "-DICON=${zorvik_icon}"
+            "-DLICENCE=/usr/share/common-licenses/GPL-3"
+            "-DOUTFILE=${zorvik_setup}"
+            ${zorvik_nsis}
+        DEPENDS zorvik ${zorvik_nsis} ${zorvik_icon}
+        COMMENT "Making the installer Zorvik-${PROJECT_VERSION}-setup.exe")
+    add_custom_target(zorvik_installer DEPENDS ${zorvik_setup})
+endif()

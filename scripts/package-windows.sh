@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zorvik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# Builds Zorvik for 64-bit Windows on Debian 12: a static Qt from Debian's
+# source (scripts/build-qt-windows.sh, cached), then zorvik.exe and its
+# installer Zorvik-<version>-setup.exe in build-windows/. Prints the paths of
+# both. Usage: scripts/package-windows.sh
+set -euo pipefail
+source "$(dirname "$0")/lib.sh"
+
+# The cross compilers and the host's Qt tools (moc, uic, rcc) build the
+# program; ImageMagick makes its icon file, NSIS its installer.
+zorvik_install cmake ninja-build g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix \
+    binutils-mingw-w64-x86-64 qt6-base-dev qt6-base-dev-tools imagemagick nsis
+
+qt=$(bash "$ZORVIK_ROOT/scripts/build-qt-windows.sh" | tail -n 1)
+build="$ZORVIK_ROOT/build-windows"
+
+# A build tree made against another Qt (another cache key) keeps that Qt's
+# compilers and paths in its cache; start it afresh.
+if [ -f "$build/CMakeCache.txt" ] && [ "$(cat "$build/.zorvik-qt" 2>/dev/null)" != "$qt" ]; then
+    rm -rf "$build"
+fi
+mkdir -p "$build"
+# Qt's toolchain file adds the static Qt to the search path and includes the
+# MinGW toolchain it was built with.
+cmake -S "$ZORVIK_ROOT" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
+    -DCMAKE_BUILD_TYPE=Release -DZORVIK_WERROR=ON >"$build/configure.log" \
+    || { cat "$build/configure.log" >&2; exit 1; }
+echo "$qt" >"$build/.zorvik-qt"
+cmake --build "$build" --parallel 2 --target zorvik zorvik_installer >"$build/build.log" \
+    || { cat "$build/build.log" >&2; exit 1; }
+
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+setup="$build/Zorvik-$version-setup.exe"
+[ -f "$build/zorvik.exe" ] && [ -f "$setup" ] || { echo "package-windows.sh: no zorvik.exe or installer" >&2; exit 1; }
+echo "$build/zorvik.exe"
+echo "$setup"
