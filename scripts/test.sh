@@ -36,6 +36,9 @@ stage "leaks" bash "$ZORVIK_ROOT/scripts/test-leaks.sh"
 stage "fuzz" bash "$ZORVIK_ROOT/scripts/test-fuzz.sh"
 # The Debian package: contents, metadata, validators and lintian.
 stage "package" bash "$ZORVIK_ROOT/scripts/test-package.sh"
+# The Windows build under Wine: the suites cross-built, then the installer
+# and the installed program in a fresh Wine prefix.
+stage "windows" bash "$ZORVIK_ROOT/scripts/test-windows.sh"
 
 echo
 for name in "${failed[@]}"; do
