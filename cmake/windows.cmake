@@ -70,6 +70,7 @@ if(ZORVIK_MAKENSIS)
             "-DOUTFILE=${zorvik_setup}"
             ${zorvik_nsis}
         DEPENDS zorvik ${zorvik_nsis} ${zorvik_icon}
-        COMMENT "Making the installer Zorvik-${PROJECT_VERSION}-setup.exe")
+        COMMENT "Making the installer Zorvik-${PROJECT_VERSION}-setup.exe"
+        VERBATIM)
     add_custom_target(zorvik_installer DEPENDS ${zorvik_setup})
 endif()
