@@ -214,18 +214,14 @@ act() {
 }
 
 # Window-relative parts (width height x y) of the page "U2", where the window
-# opens: the number to write as a pattern, top left, and the score line,
-# bottom left, in red.
-readonly TASK_PART='150 24 8 28' SCORE_PART='120 26 78 146'
+# opens: the score line, bottom left, in red.
+readonly SCORE_PART='120 26 78 146'
 
-# Before the first activation the labels hold the layout's placeholders.
-window_shot "$shots/u2-before-activation.png"
-cp "$shots/u2-before-activation.png" "$work/before.png"
-# Without a window manager the window gets the focus only when asked, and
-# that first activation draws the first tasks.
-act "first activation" xdo windowfocus --sync "$window"
-[ "$(part "$work/before.png" $TASK_PART)" != "$(part "$work/now.png" $TASK_PART)" ] \
-    || fail "the first activation drew no task"
+# Windows (and Wine) activates a window when it is first shown, so the
+# tasks are drawn by then; the focus is asked for all the same, because
+# without a window manager the keys go only to a window that has it.
+xdo windowfocus --sync "$window" || fail "could not give the window the focus"
+window_shot "$work/now.png"
 screen_shot "$shots/u2.png"
 
 # A check by keyboard: Alt+O moves to the answer box "Odp.", Enter checks.
