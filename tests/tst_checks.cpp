@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Zorvik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Trainer.h"
+#include "uRules.h"
 
 #include <climits>
 
@@ -78,7 +79,8 @@ void TestChecks::grade()
     QFETCH(int, earned);
     QFETCH(int, possible);
     QFETCH(QString, grade);
-    QCOMPARE(QString::fromStdString(GradeText(earned, possible)), grade);
+    static const char *const names[] = {"ndst", "dop", "dst", "db", "bdb", "cel"};
+    QCOMPARE(QString::fromLatin1(names[static_cast<int>(GradeFor(earned, possible))]), grade);
 }
 
 void TestChecks::hexAnswer_data()

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uMAIN.h"
 
+#include "uRules.h"
 #include "uStringi.h"
 
 #include <QAccessible>
@@ -46,23 +47,31 @@ std::string IntToStr(std::int32_t value)
     return std::to_string(value);
 }
 
-// "%02X": upper-case hexadecimal right-aligned in two characters, padded
-// with a space, so 5 gives " 5" and 200 gives "C8".
-std::string Format02X(std::uint8_t value)
-{
-    static constexpr char digits[] = "0123456789ABCDEF";
-    std::string text;
-    if (value >= 16)
-        text += digits[value / 16];
-    text += digits[value % 16];
-    return text.size() < 2 ? " " + text : text;
-}
-
 void SetFontColor(QWidget *widget, const QColor &color)
 {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::WindowText, color);
     widget->setPalette(palette);
+}
+
+// The grade as the pupil reads it, on the Polish school scale.
+QString GradeCaption(Grade grade)
+{
+    switch (grade) {
+    case Grade::Ndst:
+        return QStringLiteral("ndst");
+    case Grade::Dop:
+        return QStringLiteral("dop");
+    case Grade::Dst:
+        return QStringLiteral("dst");
+    case Grade::Db:
+        return QStringLiteral("db");
+    case Grade::Bdb:
+        return QStringLiteral("bdb");
+    case Grade::Cel:
+        return QStringLiteral("cel");
+    }
+    Q_UNREACHABLE();
 }
 
 std::string Pattern(const TTCB &boxes)
@@ -73,37 +82,7 @@ std::string Pattern(const TTCB &boxes)
     return text;
 }
 
-// Binary digits of value, most significant first, at least eight of them.
-std::string BinaryDigits(std::uint64_t value)
-{
-    std::string text;
-    while (value > 0) {
-        text.insert(text.begin(), (value & 1U) != 0 ? '1' : '0');
-        value >>= 1U;
-    }
-    return Lead0(text, 8);
-}
-
 } // namespace
-
-std::string GradeText(std::int32_t earned, std::int32_t possible)
-{
-    // Cross-multiplied in 64 bits: exact, so each boundary falls in the row
-    // the scale puts it in (exactly 2/5 is already "dop").
-    const std::int64_t e = earned;
-    const std::int64_t p = possible;
-    if (e * 5 < p * 2)
-        return "ndst";
-    if (e * 2 <= p)
-        return "dop";
-    if (e * 4 <= p * 3)
-        return "dst";
-    if (e * 100 <= p * 83)
-        return "db";
-    if (e * 100 <= p * 97)
-        return "bdb";
-    return "cel";
-}
 
 TForm1::TForm1(std::unique_ptr<RandomSource> random, QWidget *parent)
     : QWidget(parent)
@@ -135,10 +114,9 @@ TForm1::TForm1(std::unique_ptr<RandomSource> random, QWidget *parent)
     connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
     // toggled fires on every real change, by the pupil or by a draw, and
     // the pattern labels must follow both.
-    for (QCheckBox *box : {CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5, CheckBox6, CheckBox7, CheckBox8})
+    for (QCheckBox *box : BinHexBoxes())
         connect(box, &QCheckBox::toggled, this, &TForm1::CheckBox1Change);
-    for (QCheckBox *box :
-        {CheckBox9, CheckBox10, CheckBox11, CheckBox12, CheckBox13, CheckBox14, CheckBox15, CheckBox16})
+    for (QCheckBox *box : U2Boxes())
         connect(box, &QCheckBox::toggled, this, &TForm1::CheckBox9Change);
     connect(lbOcena, &AutoSizeLabel::captionChanged, this, &TForm1::lbOcenaChangeBounds);
     connect(lbOcena1, &AutoSizeLabel::captionChanged, this, &TForm1::lbOcenaChangeBounds);
@@ -153,35 +131,24 @@ TForm1::TForm1(std::unique_ptr<RandomSource> random, QWidget *parent)
 
 TForm1::~TForm1() = default;
 
+TTCB TForm1::BinHexBoxes() const
+{
+    return {CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5, CheckBox6, CheckBox7, CheckBox8};
+}
+
+TTCB TForm1::U2Boxes() const
+{
+    return {CheckBox9, CheckBox10, CheckBox11, CheckBox12, CheckBox13, CheckBox14, CheckBox15, CheckBox16};
+}
+
 std::string TForm1::Dec2Bin(std::int32_t I)
 {
-    return BinaryDigits(I > 0 ? static_cast<std::uint64_t>(I) : 0U);
+    return ::Dec2Bin(I);
 }
 
 std::string TForm1::U22Bin(std::int32_t I)
 {
-    if (I > 0)
-        return Dec2Bin(I);
-
-    // Widened before negating, so that the lowest 32-bit value has a magnitude.
-    std::string S = BinaryDigits(static_cast<std::uint64_t>(-static_cast<std::int64_t>(I)));
-    for (char &digit : S)
-        digit = digit == '0' ? '1' : '0';
-
-    const auto Add = [](char C1, char &C2) {
-        if (C1 == '0') {
-            const char sum = C2;
-            C2 = '0';
-            return sum;
-        }
-        if (C2 == '0')
-            return '1';
-        return '0';
-    };
-    char carry = '1';
-    for (auto digit = S.rbegin(); digit != S.rend(); ++digit)
-        *digit = Add(*digit, carry);
-    return S;
+    return ::U22Bin(I);
 }
 
 void TForm1::FormActivate()
@@ -191,8 +158,8 @@ void TForm1::FormActivate()
     FN = 0;
     FL = 0;
     FG = 0;
-    TCB1 = {CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5, CheckBox6, CheckBox7, CheckBox8};
-    TCB2 = {CheckBox9, CheckBox10, CheckBox11, CheckBox12, CheckBox13, CheckBox14, CheckBox15, CheckBox16};
+    TCB1 = BinHexBoxes();
+    TCB2 = U2Boxes();
     // The checks compare these labels, not the boxes: they must hold the
     // boxes' pattern from the start, or a right first answer counts wrong.
     Label4->setCaption(Caption(Pattern(TCB1)));
@@ -244,20 +211,13 @@ void TForm1::Next2()
     edU2V->clear();
 }
 
-void TForm1::CountCheck(std::int32_t &possible, std::int32_t &earned)
-{
-    possible += 2;
-    if (possible % 10 == 0)
-        ++earned;
-}
-
 void TForm1::ShowScore(std::int32_t earned, std::int32_t possible, AutoSizeLabel *score, AutoSizeLabel *grade)
 {
     score->setCaption(QStringLiteral("Wynik: %1/%2").arg(earned).arg(possible));
-    if (possible < 20)
-        grade->setCaption(QStringLiteral("-%1-").arg(10 - possible / 2));
+    if (const std::int32_t left = ChecksBeforeGrade(possible); left > 0)
+        grade->setCaption(QStringLiteral("-%1-").arg(left));
     else
-        grade->setCaption(Caption(GradeText(earned, possible)));
+        grade->setCaption(GradeCaption(GradeFor(earned, possible)));
 }
 
 void TForm1::CheckBox1Change()
@@ -300,12 +260,15 @@ void TForm1::Button1Click()
     Next1();
 }
 
-void TForm1::edHEXKeyDown(int &Key)
+void TForm1::edHEXKeyDown(QLineEdit *Sender, int &Key)
 {
     if (Key == Qt::Key_Return || Key == Qt::Key_Enter) {
-        Button2Click();
+        if (Sender == edHEX)
+            Button2Click();
+        else
+            bbCheckClick();
         // The whole answer is selected, so the next typing replaces it.
-        edHEX->selectAll();
+        Sender->selectAll();
         Key = 0;
     } else if (Key == Qt::Key_Escape) {
         QCoreApplication::exit(0);
@@ -354,18 +317,6 @@ void TForm1::Button4Click()
     Timer2->setEnabled(false);
 }
 
-void TForm1::edU2VKeyDown(int &Key)
-{
-    if (Key == Qt::Key_Return || Key == Qt::Key_Enter) {
-        bbCheckClick();
-        edU2V->selectAll();
-        Key = 0;
-    } else if (Key == Qt::Key_Escape) {
-        QCoreApplication::exit(0);
-        Key = 0;
-    }
-}
-
 void TForm1::Timer2Timer()
 {
     Next2();
@@ -410,10 +361,7 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress && (watched == edHEX || watched == edU2V)) {
         int key = static_cast<QKeyEvent *>(event)->key();
-        if (watched == edHEX)
-            edHEXKeyDown(key);
-        else
-            edU2VKeyDown(key);
+        edHEXKeyDown(static_cast<QLineEdit *>(watched), key);
         return key == 0;
     }
     // QTabBar turns the "&" of "&Wyniki" into an Alt shortcut; the page
