@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Zorvik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "uLanguage.h"
 #include "uMAIN.h"
 
 #include <QApplication>
@@ -16,6 +17,9 @@ int main(int argc, char *argv[])
     for (const int size : {16, 32, 48, 64, 128, 256})
         icon.addFile(QStringLiteral(":/icons/zorvik-%1.png").arg(size), QSize(size, size));
     QApplication::setWindowIcon(icon);
+
+    // Before the window is built: it reads its texts once, as it is set up.
+    InstallTranslations(application, WindowLanguage(QLocale::system().uiLanguages()));
 
     TForm1 Form1;
     Form1.show();

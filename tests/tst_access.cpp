@@ -163,42 +163,42 @@ void TestAccess::controls_data()
         const int bit = 7 - box;
         const QString place = QStringLiteral("bit %1 (%2)").arg(bit).arg(1 << bit);
         row(QStringLiteral("CheckBox%1").arg(1 + box), QAccessible::CheckBox, place,
-            QStringLiteral("BIN HEX drill: a bit of the number in binary"));
+            QStringLiteral("Ćwiczenie BIN HEX: bit liczby w zapisie dwójkowym"));
         row(QStringLiteral("CheckBox%1").arg(9 + box), QAccessible::CheckBox, place,
-            bit == 7 ? QStringLiteral("U2 drill: the sign bit, worth -128 in U2")
-                     : QStringLiteral("U2 drill: a bit of the number in U2"));
+            bit == 7 ? QStringLiteral("Ćwiczenie U2: bit znaku, w kodzie U2 wart -128")
+                     : QStringLiteral("Ćwiczenie U2: bit liczby w kodzie U2"));
     }
 
     // Labels are read by their current text: the pinned tasks are 73 on
     // "BIN HEX", -103 (10011001) and -43 (11010101) on "U2". Until a check
     // the expected answers are hidden.
-    row("Label1", QAccessible::StaticText, "73", "BIN HEX drill: the number to write in binary and in hexadecimal");
+    row("Label1", QAccessible::StaticText, "73", "Ćwiczenie BIN HEX: liczba do zapisania dwójkowo i szesnastkowo");
     row("Label3", QAccessible::StaticText, "HEX:", "");
     row("edHEX", QAccessible::EditableText,
-        "HEX:", "BIN HEX drill: the number in hexadecimal, two digits; Enter checks, Escape closes the program");
-    row("Label4", QAccessible::StaticText, "00000000", "BIN HEX drill: your bits", false);
-    row("Label5", QAccessible::StaticText, "A", "BIN HEX drill: the right bits", false);
-    row("Label6", QAccessible::StaticText, "Label6", "BIN HEX drill: the right hexadecimal answer", false);
-    row("Button2", QAccessible::PushButton, "Check", "BIN HEX drill: check the bits and the hexadecimal answer");
-    row("Button1", QAccessible::PushButton, "Next", "BIN HEX drill: a new number");
-    row("Label2", QAccessible::StaticText, "Wynik: 0", "BIN HEX drill: score, points earned of points possible");
-    row("lbOcena", QAccessible::StaticText, "nn", "BIN HEX drill: grade, or the checks still needed for one");
+        "HEX:", "Ćwiczenie BIN HEX: liczba szesnastkowo, dwie cyfry; Enter sprawdza, Escape zamyka program");
+    row("Label4", QAccessible::StaticText, "00000000", "Ćwiczenie BIN HEX: twoje bity", false);
+    row("Label5", QAccessible::StaticText, "A", "Ćwiczenie BIN HEX: poprawne bity", false);
+    row("Label6", QAccessible::StaticText, "Label6", "Ćwiczenie BIN HEX: poprawna odpowiedź szesnastkowa", false);
+    row("Button2", QAccessible::PushButton, "Check", "Ćwiczenie BIN HEX: sprawdź bity i odpowiedź szesnastkową");
+    row("Button1", QAccessible::PushButton, "Next", "Ćwiczenie BIN HEX: nowa liczba");
+    row("Label2", QAccessible::StaticText, "Wynik: 0", "Ćwiczenie BIN HEX: wynik, punkty zdobyte z możliwych");
+    row("lbOcena", QAccessible::StaticText, "nn", "Ćwiczenie BIN HEX: ocena albo liczba sprawdzeń brakujących do oceny");
 
-    row("lbDEC2U2", QAccessible::StaticText, "-103", "U2 drill: the number to write as an 8-bit U2 pattern");
-    row("lbU2_MY", QAccessible::StaticText, "00000000", "U2 drill: your bits", false);
-    row("lbU2_OK", QAccessible::StaticText, "10011001", "U2 drill: the right U2 pattern", false);
-    row("LbU2", QAccessible::StaticText, "11010101", "U2 drill: the U2 pattern to read as a decimal number");
+    row("lbDEC2U2", QAccessible::StaticText, "-103", "Ćwiczenie U2: liczba do zapisania w 8-bitowym kodzie U2");
+    row("lbU2_MY", QAccessible::StaticText, "00000000", "Ćwiczenie U2: twoje bity", false);
+    row("lbU2_OK", QAccessible::StaticText, "10011001", "Ćwiczenie U2: poprawny zapis w kodzie U2", false);
+    row("LbU2", QAccessible::StaticText, "11010101", "Ćwiczenie U2: zapis w kodzie U2 do odczytania jako liczba dziesiętna");
     row("Label13", QAccessible::StaticText, "Odp.:", "");
     row("edU2V", QAccessible::EditableText,
-        "Odp.:", "U2 drill: the decimal value of the U2 pattern; Enter checks, Escape closes the program");
-    row("lbDec_", QAccessible::StaticText, "-43", "U2 drill: the right decimal answer", false);
-    row("bbCheck", QAccessible::PushButton, "Check", "U2 drill: check the bits and the decimal answer");
-    row("Button4", QAccessible::PushButton, "Next", "U2 drill: new numbers");
-    row("Label11", QAccessible::StaticText, "Wynik: 0/-", "U2 drill: score, points earned of points possible");
-    row("lbOcena1", QAccessible::StaticText, "nn", "U2 drill: grade, or the checks still needed for one");
+        "Odp.:", "Ćwiczenie U2: wartość dziesiętna zapisu w kodzie U2; Enter sprawdza, Escape zamyka program");
+    row("lbDec_", QAccessible::StaticText, "-43", "Ćwiczenie U2: poprawna odpowiedź dziesiętna", false);
+    row("bbCheck", QAccessible::PushButton, "Check", "Ćwiczenie U2: sprawdź bity i odpowiedź dziesiętną");
+    row("Button4", QAccessible::PushButton, "Next", "Ćwiczenie U2: nowe liczby");
+    row("Label11", QAccessible::StaticText, "Wynik: 0/-", "Ćwiczenie U2: wynik, punkty zdobyte z możliwych");
+    row("lbOcena1", QAccessible::StaticText, "nn", "Ćwiczenie U2: ocena albo liczba sprawdzeń brakujących do oceny");
 
-    row("lbOcena2", QAccessible::StaticText, "nn", "BIN HEX drill: grade");
-    row("lbOcena3", QAccessible::StaticText, "nn", "U2 drill: grade");
+    row("lbOcena2", QAccessible::StaticText, "nn", "Ćwiczenie BIN HEX: ocena");
+    row("lbOcena3", QAccessible::StaticText, "nn", "Ćwiczenie U2: ocena");
 
     // The coloured panels are backgrounds: generic, unnamed containers.
     for (int panel = 1; panel <= 8; ++panel)

@@ -8,8 +8,10 @@
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QStackedWidget>
 #include <QTabBar>
 
+#include <algorithm>
 #include <chrono>
 
 using namespace std::chrono_literals;
@@ -54,26 +56,6 @@ void SetFontColor(QWidget *widget, const QColor &color)
     widget->setPalette(palette);
 }
 
-// The grade as the pupil reads it, on the Polish school scale.
-QString GradeCaption(Grade grade)
-{
-    switch (grade) {
-    case Grade::Ndst:
-        return QStringLiteral("ndst");
-    case Grade::Dop:
-        return QStringLiteral("dop");
-    case Grade::Dst:
-        return QStringLiteral("dst");
-    case Grade::Db:
-        return QStringLiteral("db");
-    case Grade::Bdb:
-        return QStringLiteral("bdb");
-    case Grade::Cel:
-        return QStringLiteral("cel");
-    }
-    Q_UNREACHABLE();
-}
-
 std::string Pattern(const TTCB &boxes)
 {
     std::string text;
@@ -104,6 +86,8 @@ TForm1::TForm1(std::unique_ptr<RandomSource> random, QWidget *parent)
     // the labels can take the size of their text.
     for (AutoSizeLabel *label : findChildren<AutoSizeLabel *>())
         label->adjustSize();
+    MakeRoomForCaptions();
+    m_gradeCopyX = lbOcena2->x();
 
     connect(PageControl1, &QTabWidget::currentChanged, this, &TForm1::PageControl1Change);
     connect(Timer1, &PauseTimer::timeout, this, &TForm1::Timer1Timer);
@@ -211,11 +195,38 @@ void TForm1::Next2()
     edU2V->clear();
 }
 
+QString TForm1::GradeCaption(Grade grade)
+{
+    switch (grade) {
+    case Grade::Ndst:
+        //: Polish school grade 1 of 6, a fail ("niedostateczny").
+        return tr("ndst");
+    case Grade::Dop:
+        //: Polish school grade 2 of 6, the lowest pass ("dopuszczający").
+        return tr("dop");
+    case Grade::Dst:
+        //: Polish school grade 3 of 6 ("dostateczny").
+        return tr("dst");
+    case Grade::Db:
+        //: Polish school grade 4 of 6 ("dobry").
+        return tr("db");
+    case Grade::Bdb:
+        //: Polish school grade 5 of 6 ("bardzo dobry").
+        return tr("bdb");
+    case Grade::Cel:
+        //: Polish school grade 6 of 6, the best ("celujący").
+        return tr("cel");
+    }
+    Q_UNREACHABLE();
+}
+
 void TForm1::ShowScore(std::int32_t earned, std::int32_t possible, AutoSizeLabel *score, AutoSizeLabel *grade)
 {
-    score->setCaption(QStringLiteral("Wynik: %1/%2").arg(earned).arg(possible));
+    //: The score line: points earned, then points possible.
+    score->setCaption(tr("Wynik: %1/%2").arg(earned).arg(possible));
     if (const std::int32_t left = ChecksBeforeGrade(possible); left > 0)
-        grade->setCaption(QStringLiteral("-%1-").arg(left));
+        //: The checks still needed before a grade is given, 9 down to 1.
+        grade->setCaption(tr("-%1-").arg(left));
     else
         grade->setCaption(GradeCaption(GradeFor(earned, possible)));
 }
@@ -332,17 +343,47 @@ void TForm1::lbOcenaChangeBounds()
     lbOcena->move((Panel2->width() - lbOcena->width()) / 2, lbOcena->y());
     lbOcena2->setCaption(lbOcena->text());
     lbOcena3->setCaption(lbOcena1->text());
+    // The copies stand where the layout puts them, unless a longer grade
+    // than the layout was drawn for (a translation's) would run out of the
+    // page; the page may be hidden and not laid out, so its width is the
+    // layout's at least.
+    for (AutoSizeLabel *copy : {lbOcena2, lbOcena3}) {
+        const int pageWidth = std::max(copy->parentWidget()->width(), PageClientSize.width());
+        copy->move(std::min(m_gradeCopyX, pageWidth - copy->width()), copy->y());
+    }
+}
+
+void TForm1::MakeRoomForCaptions()
+{
+    // A caption longer than the layout was drawn for (a translation's)
+    // would run into its edit box: the box's left edge moves right, past the
+    // caption and a small gap, and its right edge stays.
+    constexpr int Gap = 4;
+    for (QLabel *caption : findChildren<QLabel *>()) {
+        QWidget *box = caption->buddy();
+        if (!box || box->parentWidget() != caption->parentWidget() || caption->x() >= box->x())
+            continue;
+        if (const int end = caption->geometry().right(); end >= box->x())
+            box->setGeometry(box->geometry().adjusted(end + 1 + Gap - box->x(), 0, 0, 0));
+    }
 }
 
 void TForm1::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    // The tab frame's margins depend on the style and are only laid out
-    // now, before the window is mapped: size the window so that every page
-    // keeps the client area its controls are placed in.
+    // The tab frame's width depends on the style and is only laid out now,
+    // before the window is mapped. The layout's window and pages were drawn
+    // for a frame of 4 pixels a side; a thinner frame leaves room, which
+    // goes round the pages, so that both keep their sizes. A thicker one
+    // makes the window grow instead, so that no control is cut off.
     if (!m_pagesFitted) {
         m_pagesFitted = true;
-        resize(size() + PageClientSize - TabSheet2->size());
+        const QSize room = TabSheet2->size() - PageClientSize;
+        const int width = std::max(room.width(), 0);
+        const int height = std::max(room.height(), 0);
+        auto *stack = PageControl1->findChild<QStackedWidget *>(QString(), Qt::FindDirectChildrenOnly);
+        stack->setContentsMargins(width / 2, height / 2, width - width / 2, height - height / 2);
+        resize(size() + QSize(width, height) - room);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "uControls.h"
 #include "uRandom.h"
+#include "uRules.h"
 #include "ui_uMAIN.h"
 
 #include <QWidget>
@@ -68,6 +69,10 @@ private:
     TTCB BinHexBoxes() const;
     TTCB U2Boxes() const;
 
+    void MakeRoomForCaptions();
+
+    // The grade as the pupil reads it.
+    static QString GradeCaption(Grade grade);
     // The score line and grade, shared by both drills.
     static void ShowScore(std::int32_t earned, std::int32_t possible, AutoSizeLabel *score, AutoSizeLabel *grade);
     std::int8_t DrawU2();
@@ -88,4 +93,5 @@ private:
     std::unique_ptr<RandomSource> m_random;
     bool m_activated = false;
     bool m_pagesFitted = false;
+    int m_gradeCopyX = 0;
 };
