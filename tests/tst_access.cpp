@@ -182,12 +182,14 @@ void TestAccess::controls_data()
     row("Button2", QAccessible::PushButton, "Check", "Ćwiczenie BIN HEX: sprawdź bity i odpowiedź szesnastkową");
     row("Button1", QAccessible::PushButton, "Next", "Ćwiczenie BIN HEX: nowa liczba");
     row("Label2", QAccessible::StaticText, "Wynik: 0", "Ćwiczenie BIN HEX: wynik, punkty zdobyte z możliwych");
-    row("lbOcena", QAccessible::StaticText, "nn", "Ćwiczenie BIN HEX: ocena albo liczba sprawdzeń brakujących do oceny");
+    row("lbOcena", QAccessible::StaticText, "nn",
+        "Ćwiczenie BIN HEX: ocena albo liczba sprawdzeń brakujących do oceny");
 
     row("lbDEC2U2", QAccessible::StaticText, "-103", "Ćwiczenie U2: liczba do zapisania w 8-bitowym kodzie U2");
     row("lbU2_MY", QAccessible::StaticText, "00000000", "Ćwiczenie U2: twoje bity", false);
     row("lbU2_OK", QAccessible::StaticText, "10011001", "Ćwiczenie U2: poprawny zapis w kodzie U2", false);
-    row("LbU2", QAccessible::StaticText, "11010101", "Ćwiczenie U2: zapis w kodzie U2 do odczytania jako liczba dziesiętna");
+    row("LbU2", QAccessible::StaticText, "11010101",
+        "Ćwiczenie U2: zapis w kodzie U2 do odczytania jako liczba dziesiętna");
     row("Label13", QAccessible::StaticText, "Odp.:", "");
     row("edU2V", QAccessible::EditableText,
         "Odp.:", "Ćwiczenie U2: wartość dziesiętna zapisu w kodzie U2; Enter sprawdza, Escape zamyka program");

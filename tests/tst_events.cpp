@@ -3,6 +3,7 @@
 #include "Trainer.h"
 
 #include <QApplication>
+#include <QSignalSpy>
 #include <QTimer>
 
 using namespace std::chrono_literals;
@@ -25,6 +26,8 @@ private Q_SLOTS:
     void keyboardTogglesRebuildThePattern();
     void resultsPageFollowsEveryGradeText();
     void nextOnU2DrawsAndStopsThePause();
+    void enterOnAFocusedButtonPressesIt_data();
+    void enterOnAFocusedButtonPressesIt();
 };
 
 void TestEvents::roadOfOneBinHexTask()
@@ -364,6 +367,60 @@ void TestEvents::nextOnU2DrawsAndStopsThePause()
     QCOMPARE(trainer.text("lbDec_"), QStringLiteral("6"));
     QVERIFY(!trainer.timer("Timer2")->enabled());
     QCOMPARE(trainer.draws.overdrawn, 0);
+}
+
+void TestEvents::enterOnAFocusedButtonPressesIt_data()
+{
+    QTest::addColumn<bool>("u2");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("after");
+
+    // The pinned tasks are 5 on "BIN HEX" and 3 on "U2"; the next are 77 and 9.
+    // A check with no bits and no answer earns nothing.
+    const std::pair<int, const char *> keys[] = {{Qt::Key_Return, "Enter"}, {Qt::Key_Enter, "keypad Enter"}};
+    for (const auto &[key, name] : keys) {
+        QTest::addRow("Check on BIN HEX, %s", name)
+            << false << QStringLiteral("Button2") << key << QStringLiteral("Label2") << QStringLiteral("Wynik: 0/2");
+        QTest::addRow("Next on BIN HEX, %s", name)
+            << false << QStringLiteral("Button1") << key << QStringLiteral("Label1") << QStringLiteral("77");
+        QTest::addRow("Check on U2, %s", name)
+            << true << QStringLiteral("bbCheck") << key << QStringLiteral("Label11") << QStringLiteral("Wynik: 0/2");
+        QTest::addRow("Next on U2, %s", name)
+            << true << QStringLiteral("Button4") << key << QStringLiteral("lbDEC2U2") << QStringLiteral("9");
+    }
+}
+
+void TestEvents::enterOnAFocusedButtonPressesIt()
+{
+    QFETCH(bool, u2);
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    QFETCH(QString, label);
+    QFETCH(QString, after);
+
+    Trainer trainer;
+    QVERIFY(trainer.start(5, 3, 4));
+    if (!u2) {
+        // The page change draws two U2 tasks of its own.
+        trainer.draws.u2(0);
+        trainer.draws.u2(0);
+        trainer.showPage("TabSheet1");
+    }
+    if (u2) {
+        trainer.draws.u2(9);
+        trainer.draws.u2(10);
+    } else {
+        trainer.draws.binHex(77);
+    }
+    auto *pressed = trainer.child<QPushButton>(qPrintable(button));
+    pressed->setFocus();
+    QVERIFY(pressed->hasFocus());
+    QSignalSpy clicks(pressed, &QPushButton::clicked);
+    QTest::keyClick(pressed, Qt::Key(key));
+    QCOMPARE(clicks.count(), 1);
+    QCOMPARE(trainer.text(qPrintable(label)), after);
 }
 
 QTEST_MAIN(TestEvents)
