@@ -57,6 +57,9 @@ plugin=$(find /usr/lib -path '*/qt6/plugins/platforms/libqxcb.so' -print -quit)
 plugin_package=$(dpkg -S "$plugin" | cut -d: -f1)
 [ -n "${wanted[$plugin_package]:-}" ] || fail "the X11 platform plugin's package $plugin_package is not in Depends"
 
+# Qt's translations are recommended, not required: the window works without them.
+[ "$(field Recommends)" = qt6-translations-l10n ] || fail "Recommends: $(field Recommends)"
+
 # No maintainer scripts and no conffiles: dpkg removes exactly the files it
 # unpacked, so removal leaves nothing behind.
 control_files=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | sed 's|^\./||' | grep -v '^$' | sort | tr '\n' ' ')
