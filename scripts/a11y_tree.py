@@ -50,7 +50,18 @@ def show(node):
     print(line)
 
 
+# The U2 page's labels that a check changes, by the start of their
+# descriptions in the window's languages: Polish, then English.
+U2_LABELS = (('Ćwiczenie U2: twoje bity', 'U2 drill: your bits'),
+             ('Ćwiczenie U2: poprawny zapis', 'U2 drill: the right U2 pattern'),
+             ('Ćwiczenie U2: poprawna odpowiedź', 'U2 drill: the right decimal'),
+             ('Ćwiczenie U2: wynik', 'U2 drill: score'),
+             ('Ćwiczenie U2: ocena albo', 'U2 drill: grade,'))
+
+
 def find(app, role, name=None, description=None):
+    """The first showing node of the role; description is the start of its
+    description, or a tuple of starts of which one must match."""
     for node in nodes(app):
         if (node.getRoleName() == role and node.getState().contains(pyatspi.STATE_SHOWING)
                 and (name is None or node.name == name)
@@ -81,12 +92,11 @@ def main():
     box = find(app, 'check box', name='bit 4 (16)')
     act(box, 'Toggle')
     wait_for(lambda: box.getState().contains(pyatspi.STATE_CHECKED))
-    score = find(app, 'label', description='U2 drill: score')
+    score = find(app, 'label', description=U2_LABELS[3])
     before = score.name
     act(find(app, 'push button', name='Check'), 'Press')
     wait_for(lambda: score.name != before)
-    for description in ('U2 drill: your bits', 'U2 drill: the right U2 pattern', 'U2 drill: the right decimal',
-                        'U2 drill: score', 'U2 drill: grade,'):
+    for description in U2_LABELS:
         show(find(app, 'label', description=description))
     show(box)
 
