@@ -73,6 +73,7 @@ TForm1::TForm1(std::unique_ptr<RandomSource> random, QWidget *parent)
     // Qt keeps its first answer for each widget, so the factory comes first.
     QAccessible::installFactory(FormAccessible);
     setupUi(this);
+    ApplyFontPixelSizes(this);
     // uic keeps only the size of the top-level geometry, not its place.
     move(445, 317);
     // uic creates a page's loose labels before its panels, and screen readers
