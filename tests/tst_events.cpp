@@ -26,6 +26,8 @@ private Q_SLOTS:
     void keyboardTogglesRebuildThePattern();
     void resultsPageFollowsEveryGradeText();
     void nextOnU2DrawsAndStopsThePause();
+    void aNewTaskEmptiesTheAnswerForGood_data();
+    void aNewTaskEmptiesTheAnswerForGood();
     void enterOnAFocusedButtonPressesIt_data();
     void enterOnAFocusedButtonPressesIt();
 };
@@ -367,6 +369,43 @@ void TestEvents::nextOnU2DrawsAndStopsThePause()
     QCOMPARE(trainer.text("lbDec_"), QStringLiteral("6"));
     QVERIFY(!trainer.timer("Timer2")->enabled());
     QCOMPARE(trainer.draws.overdrawn, 0);
+}
+
+void TestEvents::aNewTaskEmptiesTheAnswerForGood_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("next");
+
+    QTest::newRow("BIN HEX") << QStringLiteral("TabSheet1") << QStringLiteral("edHEX") << QStringLiteral("Button1");
+    QTest::newRow("U2") << QStringLiteral("TabSheet2") << QStringLiteral("edU2V") << QStringLiteral("Button4");
+}
+
+// The last task's answer must not come back with Ctrl+Z, and the answer
+// box must not keep a history of every answer of the lesson.
+void TestEvents::aNewTaskEmptiesTheAnswerForGood()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, answer);
+    QFETCH(QString, next);
+
+    Trainer trainer;
+    QVERIFY(trainer.start(0, 1, 2));
+    // Moving to "BIN HEX" draws new U2 tasks, and "Next" there one number;
+    // "Next" on "U2", where the window opens, draws the U2 tasks.
+    trainer.draws.u2(4);
+    trainer.draws.u2(5);
+    trainer.draws.binHex(3);
+    trainer.showPage(qPrintable(page));
+    trainer.type(qPrintable(answer), QStringLiteral("1F"));
+    trainer.click(qPrintable(next));
+
+    auto *box = trainer.child<QLineEdit>(qPrintable(answer));
+    QCOMPARE(box->text(), QString());
+    QVERIFY(!box->isUndoAvailable());
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(box->text(), QString());
 }
 
 void TestEvents::enterOnAFocusedButtonPressesIt_data()

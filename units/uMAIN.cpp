@@ -162,7 +162,10 @@ void TForm1::Next1()
     FB1 = Dec2Bin(FX);
     for (QCheckBox *box : TCB1)
         box->setChecked(false);
-    edHEX->clear();
+    // setText, not clear(): clear() can be undone, so the box would keep
+    // every answer of the lesson in its undo history, and Ctrl+Z would bring
+    // back the last task's answer.
+    edHEX->setText(QString());
     Label4->hide();
     Label5->hide();
     Label1->setCaption(Caption(IntToStr(FX)));
@@ -193,7 +196,8 @@ void TForm1::Next2()
     for (QCheckBox *box : TCB2)
         box->setChecked(false);
     lbU2_MY->hide();
-    edU2V->clear();
+    // As in Next1: no undo history across tasks.
+    edU2V->setText(QString());
 }
 
 QString TForm1::GradeCaption(Grade grade)
