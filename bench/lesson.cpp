@@ -221,26 +221,40 @@ int main(int argc, char *argv[])
     MeasureChecks(pages, drills[1], "U2", checks, draw);
     std::printf("  (one frame is %.1f ms)\n\n", FrameMilliseconds);
 
+    // Rows between the first thousand and the end show whether any growth
+    // levels off or goes on.
+    std::vector<long> rows {EarlyActions};
+    for (const long row : {10'000L, 50'000L})
+        if (row < actions)
+            rows.push_back(row);
+    if (actions > EarlyActions)
+        rows.push_back(actions);
+    std::printf("A lesson: random pupil actions on the page on show\n");
+    std::printf("  %-16s %14s %14s\n", "after actions", "resident MiB", "window objects");
     double earlyMiB = 0;
+    double lateMiB = 0;
     qsizetype earlyObjects = 0;
+    qsizetype lateObjects = 0;
     qsizetype mostObjects = 0;
+    std::size_t nextRow = 0;
     for (long action = 1; action <= actions; ++action) {
         RandomAction(pages, drills, draw);
         Settle();
         if (action % 1000 == 0)
             mostObjects = std::max(mostObjects, window.findChildren<QObject *>().size());
-        if (action == EarlyActions) {
-            earlyMiB = ResidentMiB();
-            earlyObjects = window.findChildren<QObject *>().size();
+        if (nextRow < rows.size() && action == rows[nextRow]) {
+            ++nextRow;
+            lateMiB = ResidentMiB();
+            lateObjects = window.findChildren<QObject *>().size();
+            if (action == EarlyActions) {
+                earlyMiB = lateMiB;
+                earlyObjects = lateObjects;
+            }
+            std::printf("  %-16ld %14.2f %14lld\n", action, lateMiB, static_cast<long long>(lateObjects));
+            std::fflush(stdout);
         }
     }
-    const double lateMiB = ResidentMiB();
-    const qsizetype lateObjects = window.findChildren<QObject *>().size();
     const double growth = (lateMiB / earlyMiB - 1) * 100;
-    std::printf("A lesson: random pupil actions on the page on show\n");
-    std::printf("  %-16s %14s %14s\n", "after actions", "resident MiB", "window objects");
-    std::printf("  %-16ld %14.2f %14lld\n", EarlyActions, earlyMiB, static_cast<long long>(earlyObjects));
-    std::printf("  %-16ld %14.2f %14lld\n", actions, lateMiB, static_cast<long long>(lateObjects));
     std::printf("  growth of resident memory %+.2f %% (goal within 1 %%: %s); most objects seen %lld (%s)\n", growth,
         std::abs(growth) <= 1 ? "met" : "not met", static_cast<long long>(mostObjects),
         mostObjects == earlyObjects && lateObjects == earlyObjects ? "steady" : "not steady");

@@ -31,6 +31,9 @@ export DISPLAY=":$(cat "$work/display")"
 # Both programs start alike: the X11 platform, no desktop theme, no
 # accessibility bridge forced on.
 unset QT_QPA_PLATFORM QT_QPA_PLATFORMTHEME QT_LINUX_ACCESSIBILITY_ALWAYS_ON QT_SCALE_FACTOR
+# A runtime folder of their own, as a desktop session gives every program.
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 # Optimised code is what a pupil runs: a Debug build would measure the wrong
 # program. setup.sh makes RelWithDebInfo (-O2 -g), which differs from
