@@ -34,6 +34,9 @@ unset QT_QPA_PLATFORM QT_QPA_PLATFORMTHEME QT_LINUX_ACCESSIBILITY_ALWAYS_ON QT_S
 # A runtime folder of their own, as a desktop session gives every program.
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
+# No session bus here: left unset, Qt would fork a helper to start one on
+# every start, which a desktop session does not do.
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$XDG_RUNTIME_DIR/no-bus"
 
 # Optimised code is what a pupil runs: a Debug build would measure the wrong
 # program. setup.sh makes RelWithDebInfo (-O2 -g), which differs from
