@@ -114,6 +114,14 @@ public:
 
     int fd() const { return xcb_get_file_descriptor(m_connection); }
 
+    // Drops the events that have come so far: an earlier run's are not the
+    // next one's.
+    void Forget()
+    {
+        while (auto *event = xcb_poll_for_event(m_connection))
+            std::free(event);
+    }
+
     // Reads the events that have come; true when one of them is the map of
     // a window with this title.
     bool Mapped(const std::string &title)
@@ -210,8 +218,7 @@ Run Start(MapWatch &watch, const Subject &subject, bool idle)
     std::string path = subject.program.string();
     char *arguments[] = {path.data(), nullptr};
     pid_t child = 0;
-    // Events of an earlier run are not this one's.
-    watch.Mapped({});
+    watch.Forget();
     const std::int64_t started = MonotonicNanoseconds();
     if (posix_spawn(&child, path.c_str(), &actions, nullptr, arguments, environment.data()) != 0) {
         std::perror(path.c_str());
