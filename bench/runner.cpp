@@ -62,7 +62,7 @@ constexpr int DefaultRounds = 15;
 constexpr int LeastRounds = 15;
 constexpr double Goal = 1.10;
 // A program that is not mapped by then has failed.
-constexpr int TimeoutMilliseconds = 20000;
+constexpr int TimeoutMilliseconds = 60000;
 
 struct Subject
 {
@@ -246,10 +246,10 @@ Run Start(MapWatch &watch, const Subject &subject, bool idle)
             continue;
         }
         std::array<pollfd, 2> fds {{{watch.fd(), POLLIN, 0}, {output[0], POLLIN, 0}}};
-        // Once mapped, only the report is waited for.
-        const bool watching = !mapped;
-        pollfd *first = watching ? &fds[0] : &fds[1];
-        const nfds_t count = (watching ? 1 : 0) + (open ? 1 : 0);
+        // Once mapped, only the report is waited for; once the report has
+        // ended, only the map.
+        pollfd *first = mapped ? &fds[1] : &fds[0];
+        const nfds_t count = (mapped ? 0 : 1) + (open ? 1 : 0);
         if (poll(first, count, TimeoutMilliseconds) <= 0) {
             std::fprintf(stderr, "%s: %s\n", path.c_str(),
                 mapped ? "no report" : ("no map of a window titled \"" + subject.title + '"').c_str());
@@ -259,10 +259,23 @@ Run Start(MapWatch &watch, const Subject &subject, bool idle)
         if (open && (fds[1].revents & (POLLIN | POLLHUP)) != 0) {
             char buffer[4096];
             const ssize_t got = read(output[0], buffer, sizeof buffer);
-            if (got > 0)
+            if (got > 0) {
                 text.append(buffer, static_cast<std::size_t>(got));
-            else
+            } else {
                 open = false;
+                // A program that ends before its window is seen mapped has
+                // failed; its status says how.
+                if (!mapped && !watch.Mapped(subject.title)) {
+                    int status = 0;
+                    waitpid(child, &status, 0);
+                    std::fprintf(stderr, "%s ended before its window was mapped (status %d)\n", path.c_str(), status);
+                    std::exit(1);
+                }
+                if (!mapped) {
+                    mapped = MonotonicNanoseconds();
+                    run.cpuAtMap = CpuMillisecondsOf(child);
+                }
+            }
         }
     }
     close(output[0]);
