@@ -350,13 +350,12 @@ void TestAccess::checkIsReadOut()
     QSignalSpy clicked(m_trainer->child<QPushButton>(button), &QPushButton::clicked);
     access(button)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QTRY_COMPARE(clicked.count(), 1);
+    const QWidget *inView = m_trainer->child<QTabWidget>(QStringLiteral("PageControl1"))->currentWidget();
     for (qsizetype pair = 0; pair + 1 < readOut.size(); pair += 2) {
         QAccessibleInterface *label = access(readOut[pair]);
         QCOMPARE(label->text(QAccessible::Name), readOut[pair + 1]);
         // The answers on the page in view are shown, not only written.
-        if (m_trainer->child<QTabWidget>(QStringLiteral("PageControl1"))
-                ->currentWidget()
-                ->isAncestorOf(m_trainer->child(readOut[pair])))
+        if (inView->isAncestorOf(m_trainer->child(readOut[pair])))
             QVERIFY2(!label->state().invisible, qPrintable(readOut[pair]));
     }
     QCOMPARE(text->text(0, text->characterCount()), editText);
