@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader learns about the window: asked through QAccessible,
 // the same interfaces that Qt's AT-SPI bridge hands to screen readers.
-#include "PinnedRandom.h"
+#include "Trainer.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -34,18 +34,9 @@ private Q_SLOTS:
     void checkIsReadOut();
 
 private:
-    template<typename T = QWidget> T *child(const QString &name) const
-    {
-        auto *widget = m_form->findChild<T *>(name);
-        if (!widget)
-            qFatal("no control named %s", qPrintable(name));
-        return widget;
-    }
     QAccessibleInterface *access(const QString &name) const;
-    void showPageOf(const QString &name) const;
 
-    Draws m_draws;
-    TForm1 *m_form = nullptr;
+    std::unique_ptr<Trainer> m_trainer;
 };
 
 namespace {
@@ -84,41 +75,26 @@ QString describe(const QAccessibleInterface *node)
 
 void TestAccess::init()
 {
-    m_draws = {};
-    m_draws.binHex(73);
-    // The first activation draws two U2 tasks, and so does every page change
-    // a test makes: each draws the same two.
-    for (int draw = 0; draw < 3; ++draw) {
-        m_draws.u2(-103);
-        m_draws.u2(-43);
+    m_trainer = std::make_unique<Trainer>();
+    QVERIFY(m_trainer->start(73, -103, -43));
+    // Every page change a test makes draws the same two U2 tasks again.
+    for (int draw = 0; draw < 2; ++draw) {
+        m_trainer->draws.u2(-103);
+        m_trainer->draws.u2(-43);
     }
-    m_form = new TForm1(std::make_unique<PinnedRandom>(m_draws));
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form));
-    QTRY_COMPARE(m_draws.randomizeCalls, 1);
 }
 
 void TestAccess::cleanup()
 {
-    delete m_form;
-    m_form = nullptr;
+    m_trainer.reset();
 }
 
 QAccessibleInterface *TestAccess::access(const QString &name) const
 {
-    QAccessibleInterface *node = QAccessible::queryAccessibleInterface(child(name));
+    QAccessibleInterface *node = QAccessible::queryAccessibleInterface(m_trainer->child(name));
     if (!node)
         qFatal("%s has no accessible interface", qPrintable(name));
     return node;
-}
-
-void TestAccess::showPageOf(const QString &name) const
-{
-    auto *pages = child<QTabWidget>(QStringLiteral("PageControl1"));
-    for (int page = 0; page < pages->count(); ++page) {
-        if (pages->widget(page)->isAncestorOf(child(name)))
-            pages->setCurrentIndex(page);
-    }
 }
 
 void TestAccess::pagesReadTaskThenScoreThenGrade_data()
@@ -137,7 +113,7 @@ void TestAccess::pagesReadTaskThenScoreThenGrade()
     QFETCH(QString, page);
     QFETCH(QStringList, order);
 
-    child<QTabWidget>(QStringLiteral("PageControl1"))->setCurrentWidget(child(page));
+    m_trainer->showPage(page);
     QAccessibleInterface *node = access(page);
     QStringList read;
     for (int index = 0; index < node->childCount(); ++index)
@@ -215,7 +191,7 @@ void TestAccess::controls()
     QFETCH(QString, description);
     QFETCH(bool, shown);
 
-    showPageOf(name);
+    m_trainer->showPageOf(name);
     QAccessibleInterface *node = access(name);
     QCOMPARE(node->role(), role);
     QCOMPARE(node->text(QAccessible::Name), accessibleName);
@@ -227,7 +203,7 @@ void TestAccess::labelsReadTheirOwnText()
 {
     // An accessible name on a label would replace its text for the screen
     // reader, and the pupil would never hear the task or the score.
-    for (auto *label : m_form->findChildren<AutoSizeLabel *>()) {
+    for (auto *label : m_trainer->form->findChildren<AutoSizeLabel *>()) {
         QVERIFY2(label->accessibleName().isEmpty(), qPrintable(label->objectName()));
         QCOMPARE(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name),
             QString(label->text()).remove(QLatin1Char('&')));
@@ -237,7 +213,7 @@ void TestAccess::labelsReadTheirOwnText()
 void TestAccess::everyControlIsNamedAndOnlyTheWindowIsAWindow()
 {
     QList<QAccessibleInterface *> all;
-    collect(QAccessible::queryAccessibleInterface(m_form), all);
+    collect(QAccessible::queryAccessibleInterface(m_trainer->form.get()), all);
     QCOMPARE(all.first()->text(QAccessible::Name), QStringLiteral("Zorvik"));
     QCOMPARE(all.first()->role(), QAccessible::Window);
 
@@ -308,14 +284,14 @@ void TestAccess::boxesReportTheirStateAndToggle()
     QVERIFY(bit4->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
 
     bit4->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
-    QVERIFY(child<QCheckBox>(QStringLiteral("CheckBox12"))->isChecked());
+    QVERIFY(m_trainer->child<QCheckBox>(QStringLiteral("CheckBox12"))->isChecked());
     QVERIFY(bit4->state().checked);
     QAccessibleInterface *pattern = access(QStringLiteral("lbU2_MY"));
     QCOMPARE(pattern->text(QAccessible::Name), QStringLiteral("00010000"));
     QVERIFY(!pattern->state().invisible);
 
     // A click by mouse reports the same way.
-    QTest::mouseClick(child(QStringLiteral("CheckBox12")), Qt::LeftButton);
+    QTest::mouseClick(m_trainer->child(QStringLiteral("CheckBox12")), Qt::LeftButton);
     QVERIFY(!bit4->state().checked);
     QCOMPARE(pattern->text(QAccessible::Name), QStringLiteral("00000000"));
 }
@@ -364,27 +340,28 @@ void TestAccess::checkIsReadOut()
     QFETCH(QStringList, readOut);
     QFETCH(QString, editText);
 
-    showPageOf(edit);
+    m_trainer->showPageOf(edit);
     for (const QString &box : boxes)
         access(box)->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
-    QTest::keyClicks(child(edit), typed);
+    QTest::keyClicks(m_trainer->child(edit), typed);
     QAccessibleTextInterface *text = access(edit)->textInterface();
     QVERIFY(text);
     QCOMPARE(text->text(0, text->characterCount()), typed);
 
     // "Press" clicks the button the way a pupil's click does, a moment later.
-    QSignalSpy clicked(child<QPushButton>(button), &QPushButton::clicked);
+    QSignalSpy clicked(m_trainer->child<QPushButton>(button), &QPushButton::clicked);
     access(button)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QTRY_COMPARE(clicked.count(), 1);
+    const QWidget *inView = m_trainer->child<QTabWidget>(QStringLiteral("PageControl1"))->currentWidget();
     for (qsizetype pair = 0; pair + 1 < readOut.size(); pair += 2) {
         QAccessibleInterface *label = access(readOut[pair]);
         QCOMPARE(label->text(QAccessible::Name), readOut[pair + 1]);
         // The answers on the page in view are shown, not only written.
-        if (child<QTabWidget>(QStringLiteral("PageControl1"))->currentWidget()->isAncestorOf(child(readOut[pair])))
+        if (inView->isAncestorOf(m_trainer->child(readOut[pair])))
             QVERIFY2(!label->state().invisible, qPrintable(readOut[pair]));
     }
     QCOMPARE(text->text(0, text->characterCount()), editText);
-    QCOMPARE(m_draws.overdrawn, 0);
+    QCOMPARE(m_trainer->draws.overdrawn, 0);
 }
 
 QTEST_MAIN(TestAccess)

@@ -2,9 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Trainer.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QSignalSpy>
 #include <QTimer>
+
+#include <algorithm>
 
 using namespace std::chrono_literals;
 
@@ -282,8 +285,11 @@ void TestEvents::mnemonicsActOnThePageOnShow()
     QWidget *focused = QApplication::focusWidget();
     QVERIFY(focused);
     QCOMPARE(focused == pages->tabBar() ? QStringLiteral("tabs") : focused->objectName(), focus);
-    // Nothing else happens afterwards either.
-    QTest::qWait(150);
+    // Nothing else happens afterwards either: a mnemonic's click is the
+    // only thing Qt runs later, and it is pending while its button is down.
+    const auto buttons = trainer.form->findChildren<QAbstractButton *>();
+    QTRY_VERIFY(
+        std::none_of(buttons.begin(), buttons.end(), [](const QAbstractButton *button) { return button->isDown(); }));
     QCOMPARE(trainer.text("Label2"), binHexScore);
     QCOMPARE(trainer.text("Label11"), u2Score);
     QCOMPARE(pages->currentWidget(), page);
