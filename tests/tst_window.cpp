@@ -67,7 +67,7 @@ void TestWindow::pagesKeepTheirClientArea()
 {
     // The window keeps the layout's client area and every page its own,
     // whatever the width of the style's tab frame.
-    QCOMPARE(m_form->size(), QSize(401, 180));
+    QCOMPARE(m_trainer->form->size(), QSize(401, 180));
     for (const char *page : {"TabSheet1", "TabSheet2", "TabSheet3"}) {
         m_trainer->showPage(page);
         QCOMPARE(m_trainer->child(page)->size(), QSize(393, 152));
