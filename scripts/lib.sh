@@ -21,3 +21,13 @@ zorvik_install() {
     "${sudo[@]}" apt-get update -qq
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
+
+# Prints one of the facts that CMake writes into a build tree, in
+# zorvik-facts.txt: name (the application's name), id (its application id)
+# or version. Fails when the build tree does not hold it.
+zorvik_fact() {
+    local value
+    value=$(sed -n "s/^$2=//p" "$1/zorvik-facts.txt" 2>/dev/null)
+    [ -n "$value" ] || { echo "no $2 in $1/zorvik-facts.txt" >&2; return 1; }
+    echo "$value"
+}
