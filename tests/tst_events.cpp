@@ -2,9 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Trainer.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QSignalSpy>
 #include <QTimer>
+
+#include <algorithm>
 
 using namespace std::chrono_literals;
 
@@ -284,8 +287,11 @@ void TestEvents::mnemonicsActOnThePageOnShow()
     QWidget *focused = QApplication::focusWidget();
     QVERIFY(focused);
     QCOMPARE(focused == pages->tabBar() ? QStringLiteral("tabs") : focused->objectName(), focus);
-    // Nothing else happens afterwards either.
-    QTest::qWait(150);
+    // Nothing else happens afterwards either: a mnemonic's click is the
+    // only thing Qt runs later, and it is pending while its button is down.
+    const auto buttons = trainer.form->findChildren<QAbstractButton *>();
+    QTRY_VERIFY(
+        std::none_of(buttons.begin(), buttons.end(), [](const QAbstractButton *button) { return button->isDown(); }));
     QCOMPARE(trainer.text("Label2"), binHexScore);
     QCOMPARE(trainer.text("Label11"), u2Score);
     QCOMPARE(pages->currentWidget(), page);
@@ -396,11 +402,11 @@ void TestEvents::aNewTaskEmptiesTheAnswerForGood()
     trainer.draws.u2(4);
     trainer.draws.u2(5);
     trainer.draws.binHex(3);
-    trainer.showPage(qPrintable(page));
+    trainer.showPage(page);
     trainer.type(qPrintable(answer), QStringLiteral("1F"));
     trainer.click(qPrintable(next));
 
-    auto *box = trainer.child<QLineEdit>(qPrintable(answer));
+    auto *box = trainer.child<QLineEdit>(answer);
     QCOMPARE(box->text(), QString());
     QVERIFY(!box->isUndoAvailable());
     box->setFocus();

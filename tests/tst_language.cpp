@@ -4,28 +4,12 @@
 // languages choose, and the English window at work. Run at a scale factor
 // of 1 and again at 2 (see CMakeLists.txt), so that the English texts are
 // seen to fit at both.
+#include "Language.h"
 #include "Trainer.h"
-#include "uLanguage.h"
 
 #include <QApplication>
-#include <QTranslator>
 
 namespace {
-
-// The translations the program would install for these desktop languages,
-// for as long as the object lives; the window must be built after it.
-class Language
-{
-public:
-    explicit Language(const QStringList &uiLanguages) { InstallTranslations(*qApp, WindowLanguage(uiLanguages)); }
-    ~Language()
-    {
-        // A translator removes itself from the application when deleted.
-        qDeleteAll(qApp->findChildren<QTranslator *>(QString(), Qt::FindDirectChildrenOnly));
-    }
-    Language(const Language &) = delete;
-    Language &operator=(const Language &) = delete;
-};
 
 const QStringList English {QStringLiteral("en-US"), QStringLiteral("en")};
 

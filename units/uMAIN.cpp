@@ -349,12 +349,13 @@ void TForm1::lbOcenaChangeBounds()
     lbOcena2->setCaption(lbOcena->text());
     lbOcena3->setCaption(lbOcena1->text());
     // The copies stand where the layout puts them, unless a longer grade
-    // than the layout was drawn for (a translation's) would run out of the
-    // page; the page may be hidden and not laid out, so its width is the
-    // layout's at least.
+    // than the layout was drawn for (a translation's) would come closer to
+    // the page's edge than the margin; the page may be hidden and not laid
+    // out, so its width is the layout's at least.
+    constexpr int Margin = 8;
     for (AutoSizeLabel *copy : {lbOcena2, lbOcena3}) {
         const int pageWidth = std::max(copy->parentWidget()->width(), PageClientSize.width());
-        copy->move(std::min(m_gradeCopyX, pageWidth - copy->width()), copy->y());
+        copy->move(std::min(m_gradeCopyX, pageWidth - Margin - copy->width()), copy->y());
     }
 }
 
