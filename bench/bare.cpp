@@ -11,7 +11,11 @@ namespace {
 class BareWindow : public QWidget
 {
 public:
-    BareWindow() { m_task->move(16, 8); }
+    BareWindow()
+    {
+        setWindowTitle(QStringLiteral("Bare"));
+        m_task->move(16, 8);
+    }
 
 protected:
     bool event(QEvent *event) override

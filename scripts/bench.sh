@@ -2,12 +2,13 @@
 # SPDX-FileCopyrightText: 2026 Zorvik developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# Start-up and idle benchmark of Zorvik against a bare Qt window, on a
-# display of its own (Xvfb): scripts/bench.sh [runs]. Not a test: it
-# prints figures and ratios, and takes about half a minute after the build.
+# Start-up, idle and lesson benchmark of Zorvik against an empty and a bare
+# Qt window, on a display of its own (Xvfb): scripts/bench.sh [rounds]. Not a
+# test: it prints figures and ratios, and takes a few minutes after the build.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
-zorvik_install xvfb
+# The runner watches the display through libxcb.
+zorvik_install xvfb libxcb1-dev pkg-config
 source "$ZORVIK_ROOT/scripts/setup.sh"
 
 work=$(mktemp -d)
@@ -30,5 +31,22 @@ export DISPLAY=":$(cat "$work/display")"
 # Both programs start alike: the X11 platform, no desktop theme, no
 # accessibility bridge forced on.
 unset QT_QPA_PLATFORM QT_QPA_PLATFORMTHEME QT_LINUX_ACCESSIBILITY_ALWAYS_ON QT_SCALE_FACTOR
+# A runtime folder of their own, as a desktop session gives every program.
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+# No session bus here: left unset, Qt would fork a helper to start one on
+# every start, which a desktop session does not do.
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$XDG_RUNTIME_DIR/no-bus"
+
+# Optimised code is what a pupil runs: a Debug build would measure the wrong
+# program. setup.sh makes RelWithDebInfo (-O2 -g), which differs from
+# Release (-O3) only in the project's own code, a small part of start-up.
+build_type=$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$ZORVIK_BUILD/CMakeCache.txt")
+case "$build_type" in
+    Release | RelWithDebInfo) echo "Build type: $build_type" ;;
+    *) echo "build/ is a ${build_type:-default} build; the benchmark needs Release or RelWithDebInfo" >&2; exit 1 ;;
+esac
 
 "$ZORVIK_BUILD/bench/zorvik_bench" "$@"
+echo
+"$ZORVIK_BUILD/bench/bench_lesson"

@@ -21,3 +21,54 @@ zorvik_install() {
     "${sudo[@]}" apt-get update -qq
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
+
+# Starts what a screen reader's desktop has, in the fresh folder $1: a
+# virtual X server on a free display, a session bus and the accessibility
+# bus. Exports DISPLAY, XDG_RUNTIME_DIR and DBUS_SESSION_BUS_ADDRESS, and
+# appends the process ids to the array zorvik_session_pids in start order,
+# so that the caller ends them last to first. Returns non-zero, with the
+# reason on standard error, when any of them does not come up.
+zorvik_session_pids=()
+zorvik_a11y_session() {
+    local folder=$1 i
+    # Xvfb picks a free display number itself and writes it to fd 3 once it
+    # is ready, so parallel runs on one machine do not collide.
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$folder/display" 2>"$folder/xvfb.log" &
+    zorvik_session_pids+=($!)
+    for ((i = 0; i < 100; i++)); do
+        [ -s "$folder/display" ] && break
+        kill -0 "$!" 2>/dev/null || { echo "Xvfb did not start: $(cat "$folder/xvfb.log")" >&2; return 1; }
+        sleep 0.1
+    done
+    [ -s "$folder/display" ] || { echo "Xvfb did not report a display" >&2; return 1; }
+    export DISPLAY=":$(head -n1 "$folder/display")"
+    export XDG_RUNTIME_DIR="$folder/runtime"
+    mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+    # With this set, Qt 6.4 connects to the accessibility bus but never
+    # registers there, and the program is invisible to screen readers.
+    unset AT_SPI_BUS_ADDRESS
+
+    dbus-daemon --session --fork --print-address=3 --print-pid=4 3>"$folder/bus" 4>"$folder/bus.pid" 2>/dev/null ||
+        { echo "the session bus did not start" >&2; return 1; }
+    zorvik_session_pids+=("$(cat "$folder/bus.pid")")
+    export DBUS_SESSION_BUS_ADDRESS="$(cat "$folder/bus")"
+    /usr/libexec/at-spi-bus-launcher --launch-immediately 2>/dev/null &
+    zorvik_session_pids+=($!)
+    for ((i = 0; i < 100; i++)); do
+        dbus-send --session --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.NameHasOwner \
+            string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true' && return 0
+        sleep 0.1
+    done
+    echo "the accessibility bus did not come up" >&2
+    return 1
+}
+
+# Prints one of the facts that CMake writes into a build tree, in
+# zorvik-facts.txt: name (the application's name), id (its application id)
+# or version. Fails when the build tree does not hold it.
+zorvik_fact() {
+    local value
+    value=$(sed -n "s/^$2=//p" "$1/zorvik-facts.txt" 2>/dev/null)
+    [ -n "$value" ] || { echo "no $2 in $1/zorvik-facts.txt" >&2; return 1; }
+    echo "$value"
+}

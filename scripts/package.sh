@@ -10,7 +10,7 @@ source "$(dirname "$0")/lib.sh"
 
 # The build set as for the tests, plus what CPack's Debian generator runs:
 # dpkg-shlibdeps (dpkg-dev) and file, which finds the binaries to scan.
-zorvik_install build-essential cmake qt6-base-dev dpkg-dev file
+zorvik_install build-essential cmake qt6-base-dev qt6-tools-dev qt6-l10n-tools dpkg-dev file
 
 build="$ZORVIK_ROOT/build-package"
 out=$(realpath -m "${1:-$build/deb}")

@@ -7,10 +7,11 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
-# Qt 6 Widgets and Qt Test, the compiler and CMake, and the fonts the layout
+# Qt 6 Widgets and Qt Test, Qt's Linguist tools for the translations and
+# Qt's own translations, the compiler and CMake, and the fonts the layout
 # names (Liberation for Arial, Caladea for Cambria; DejaVu's bold oblique
 # faces, which the score lines use, are in the extra package).
-zorvik_install build-essential cmake qt6-base-dev \
+zorvik_install build-essential cmake qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n \
     fonts-dejavu-core fonts-dejavu-extra fonts-liberation fonts-crosextra-caladea
 
 if [ ! -f "$ZORVIK_BUILD/CMakeCache.txt" ]; then

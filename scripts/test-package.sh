@@ -9,7 +9,6 @@ set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 zorvik_install dpkg-dev file desktop-file-utils appstream lintian
 
-app_id=local.zorvik.zorvik
 failures=0
 fail() {
     echo "FAIL: $*" >&2
@@ -18,12 +17,15 @@ fail() {
 
 deb=$(bash "$ZORVIK_ROOT/scripts/package.sh")
 echo "Checking $deb"
+# The version and the application's id and name, as the build that made the
+# package has them from CMakeLists.txt.
+version=$(zorvik_fact "$ZORVIK_ROOT/build-package" version)
+app_id=$(zorvik_fact "$ZORVIK_ROOT/build-package" id)
+app_name=$(zorvik_fact "$ZORVIK_ROOT/build-package" name)
 field() { dpkg-deb --field "$deb" "$1"; }
 
 # Name and version: zorvik_<version>_<arch>.deb, the version being the project's.
-version=$(sed -n 's/^project(Zorvik VERSION \([0-9.]*\).*/\1/p' "$ZORVIK_ROOT/CMakeLists.txt")
 arch=$(dpkg --print-architecture)
-[ -n "$version" ] || fail "no project version in CMakeLists.txt"
 [ "$(basename "$deb")" = "zorvik_${version}_${arch}.deb" ] || fail "file name $(basename "$deb")"
 [ "$(field Package)" = zorvik ] || fail "Package: $(field Package)"
 [ "$(field Version)" = "$version" ] || fail "Version: $(field Version)"
@@ -56,6 +58,9 @@ done
 plugin=$(find /usr/lib -path '*/qt6/plugins/platforms/libqxcb.so' -print -quit)
 plugin_package=$(dpkg -S "$plugin" | cut -d: -f1)
 [ -n "${wanted[$plugin_package]:-}" ] || fail "the X11 platform plugin's package $plugin_package is not in Depends"
+
+# Qt's translations are recommended, not required: the window works without them.
+[ "$(field Recommends)" = qt6-translations-l10n ] || fail "Recommends: $(field Recommends)"
 
 # No maintainer scripts and no conffiles: dpkg removes exactly the files it
 # unpacked, so removal leaves nothing behind.
@@ -104,11 +109,10 @@ desktop="$share/applications/$app_id.desktop"
 grep -qx "Icon=$app_id" "$desktop" || fail "the desktop entry's icon is not $app_id"
 grep -qx 'Exec=zorvik' "$desktop" || fail "the desktop entry does not start zorvik"
 grep -Eq '^Categories=(.*;)?Education;(.*;)?Math;' "$desktop" || fail "the desktop entry is not in Education and Math"
-grep -q "setDesktopFileName(QStringLiteral(\"$app_id\"))" "$ZORVIK_ROOT/main.cpp" \
-    || fail "main.cpp names another desktop file than $app_id"
+# The program names its desktop file by the id it was built with.
+grep -qaF "$app_id" "$root/usr/bin/zorvik" || fail "the program does not carry the id $app_id"
 # Under X11 the window's class is the application's name, by which desktops
 # find the entry of a window that does not name its desktop file.
-app_name=$(sed -n 's/.*setApplicationName(QStringLiteral("\([^"]*\)")).*/\1/p' "$ZORVIK_ROOT/main.cpp")
 grep -qx "StartupWMClass=$app_name" "$desktop" || fail "the desktop entry's StartupWMClass is not '$app_name'"
 grep -q "<release version=\"$version\"" "$share/metainfo/$app_id.metainfo.xml" \
     || fail "the metainfo has no release $version"

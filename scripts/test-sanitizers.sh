@@ -7,7 +7,7 @@
 # the whole test suite in it headless. Any sanitizer report fails the run.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
-zorvik_install build-essential cmake qt6-base-dev clang-format \
+zorvik_install build-essential cmake qt6-base-dev qt6-tools-dev qt6-l10n-tools clang-format \
     fonts-dejavu-core fonts-dejavu-extra fonts-liberation fonts-crosextra-caladea
 
 build="$ZORVIK_ROOT/build-asan"

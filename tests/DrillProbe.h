@@ -4,10 +4,22 @@
 
 #include "uMAIN.h"
 
-// Read-only view of the trainer's fields that no control shows, for tests.
+// The trainer's fields that no control shows, read for tests; and the one
+// way a test sets them: the counters, as a long drill would have left them.
 class DrillProbe
 {
 public:
+    // Points possible and earned on "BIN HEX" (FN, FC) and on "U2" (FG,
+    // FL). Nothing is shown until the next check, which goes on from these
+    // counters by the rules and shows its score and grade.
+    static void SetCounters(TForm1 &form, std::int32_t FN, std::int32_t FC, std::int32_t FG, std::int32_t FL)
+    {
+        form.FN = FN;
+        form.FC = FC;
+        form.FG = FG;
+        form.FL = FL;
+    }
+
     explicit DrillProbe(const TForm1 &form)
         : m_form(form)
     { }

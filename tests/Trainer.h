@@ -15,54 +15,90 @@
 
 #include <memory>
 
-// A shown and activated window whose draws the test decides: the first
-// BIN/HEX number and the two first U2 numbers are drawn on activation.
+// The window every window test drives, with the draws the test decides:
+// the first BIN/HEX number and the two first U2 numbers are drawn on the
+// first activation. The window's source reads the queue in place, so a
+// trainer is neither copied nor moved.
 class Trainer
 {
 public:
     Draws draws;
     std::unique_ptr<TForm1> form;
 
-    // Returns false when the window could not be shown and activated.
+    Trainer() = default;
+    Trainer(const Trainer &) = delete;
+    Trainer &operator=(const Trainer &) = delete;
+
+    // A shown and activated window whose first tasks are binHex on "BIN HEX",
+    // toPattern (to write in bits) and toDecimal (to read back) on "U2".
+    // Returns false when the window could not be shown and activated, or
+    // its first activation did not draw exactly these tasks.
     [[nodiscard]] bool start(int binHex = 0, int toPattern = 0, int toDecimal = 0)
     {
         draws.binHex(binHex);
         draws.u2(toPattern);
         draws.u2(toDecimal);
-        form = std::make_unique<TForm1>(std::make_unique<PinnedRandom>(draws));
-        form->show();
-        form->activateWindow();
-        return QTest::qWaitForWindowActive(form.get()) && draws.randomizeCalls == 1 && draws.values.empty();
+        build();
+        return activate() && draws.values.empty();
     }
 
-    template<typename T = QWidget> T *child(const char *name) const
+    // The window on the draws queued so far, neither shown nor activated:
+    // what a pupil never sees, for the tests of what comes before.
+    void build() { form = std::make_unique<TForm1>(std::make_unique<PinnedRandom>(draws)); }
+
+    // Shows the built window and brings it to the front. Returns false when
+    // it did not become active or was not seeded exactly once.
+    [[nodiscard]] bool activate()
     {
-        auto *widget = form->findChild<T *>(QLatin1String(name));
+        form->show();
+        form->activateWindow();
+        return QTest::qWaitForWindowActive(form.get()) && draws.randomizeCalls == 1;
+    }
+
+    template<typename T = QWidget> T *child(const QString &name) const
+    {
+        auto *widget = form->findChild<T *>(name);
         if (!widget)
-            qFatal("no control named %s", name);
+            qFatal("no control named %s", qPrintable(name));
         return widget;
     }
 
-    QString text(const char *label) const { return child<QLabel>(label)->text(); }
-    bool shown(const char *name) const { return !child(name)->isHidden(); }
-    QColor colour(const char *label) const { return child(label)->palette().color(QPalette::WindowText); }
-    PauseTimer *timer(const char *name) const { return child<PauseTimer>(name); }
+    QString text(const char *label) const { return child<QLabel>(QLatin1String(label))->text(); }
+    bool shown(const char *name) const { return !child(QLatin1String(name))->isHidden(); }
+    QColor colour(const char *label) const
+    {
+        return child(QLatin1String(label))->palette().color(QPalette::WindowText);
+    }
+    PauseTimer *timer(const char *name) const { return child<PauseTimer>(QLatin1String(name)); }
     DrillProbe probe() const { return DrillProbe(*form); }
 
-    void showPage(const char *page) const { child<QTabWidget>("PageControl1")->setCurrentWidget(child(page)); }
+    void showPage(const QString &page) const
+    {
+        child<QTabWidget>(QStringLiteral("PageControl1"))->setCurrentWidget(child(page));
+    }
+
+    // Shows the page that holds the control.
+    void showPageOf(const QString &name) const
+    {
+        auto *pages = child<QTabWidget>(QStringLiteral("PageControl1"));
+        for (int page = 0; page < pages->count(); ++page) {
+            if (pages->widget(page)->isAncestorOf(child(name)))
+                pages->setCurrentIndex(page);
+        }
+    }
 
     void clickTab(const char *page) const
     {
-        auto *pages = child<QTabWidget>("PageControl1");
+        auto *pages = child<QTabWidget>(QStringLiteral("PageControl1"));
         QTabBar *tabs = pages->tabBar();
-        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(pages->indexOf(child(page))).center());
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(pages->indexOf(child(QLatin1String(page)))).center());
     }
 
     // Sets a drill's boxes to the pattern, as a pupil clicking them would.
     void clickPattern(int firstBox, const QString &pattern) const
     {
         for (int i = 0; i < 8; ++i) {
-            auto *box = child<QCheckBox>(qPrintable(QStringLiteral("CheckBox%1").arg(firstBox + i)));
+            auto *box = child<QCheckBox>(QStringLiteral("CheckBox%1").arg(firstBox + i));
             if (box->isChecked() != (pattern.at(i) == QLatin1Char('1')))
                 QTest::mouseClick(box, Qt::LeftButton);
         }
@@ -70,7 +106,7 @@ public:
 
     void type(const char *edit, const QString &text) const
     {
-        auto *line = child<QLineEdit>(edit);
+        auto *line = child<QLineEdit>(QLatin1String(edit));
         line->setFocus();
         line->selectAll();
         if (text.isEmpty())
@@ -79,5 +115,8 @@ public:
             QTest::keyClicks(line, text);
     }
 
-    void click(const char *button) const { QTest::mouseClick(child<QPushButton>(button), Qt::LeftButton); }
+    void click(const char *button) const
+    {
+        QTest::mouseClick(child<QPushButton>(QLatin1String(button)), Qt::LeftButton);
+    }
 };

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader learns about the window: asked through QAccessible,
 // the same interfaces that Qt's AT-SPI bridge hands to screen readers.
-#include "PinnedRandom.h"
+#include "Language.h"
+#include "Trainer.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -24,6 +25,7 @@ private Q_SLOTS:
     void controls();
     void labelsReadTheirOwnText();
     void everyControlIsNamedAndOnlyTheWindowIsAWindow();
+    void pageTabs_data();
     void pageTabs();
     void pagesReadTaskThenScoreThenGrade_data();
     void pagesReadTaskThenScoreThenGrade();
@@ -34,18 +36,10 @@ private Q_SLOTS:
     void checkIsReadOut();
 
 private:
-    template<typename T = QWidget> T *child(const QString &name) const
-    {
-        auto *widget = m_form->findChild<T *>(name);
-        if (!widget)
-            qFatal("no control named %s", qPrintable(name));
-        return widget;
-    }
+    void start();
     QAccessibleInterface *access(const QString &name) const;
-    void showPageOf(const QString &name) const;
 
-    Draws m_draws;
-    TForm1 *m_form = nullptr;
+    std::unique_ptr<Trainer> m_trainer;
 };
 
 namespace {
@@ -84,41 +78,31 @@ QString describe(const QAccessibleInterface *node)
 
 void TestAccess::init()
 {
-    m_draws = {};
-    m_draws.binHex(73);
-    // The first activation draws two U2 tasks, and so does every page change
-    // a test makes: each draws the same two.
-    for (int draw = 0; draw < 3; ++draw) {
-        m_draws.u2(-103);
-        m_draws.u2(-43);
+    start();
+}
+
+void TestAccess::start()
+{
+    m_trainer = std::make_unique<Trainer>();
+    QVERIFY(m_trainer->start(73, -103, -43));
+    // Every page change a test makes draws the same two U2 tasks again.
+    for (int draw = 0; draw < 2; ++draw) {
+        m_trainer->draws.u2(-103);
+        m_trainer->draws.u2(-43);
     }
-    m_form = new TForm1(std::make_unique<PinnedRandom>(m_draws));
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form));
-    QTRY_COMPARE(m_draws.randomizeCalls, 1);
 }
 
 void TestAccess::cleanup()
 {
-    delete m_form;
-    m_form = nullptr;
+    m_trainer.reset();
 }
 
 QAccessibleInterface *TestAccess::access(const QString &name) const
 {
-    QAccessibleInterface *node = QAccessible::queryAccessibleInterface(child(name));
+    QAccessibleInterface *node = QAccessible::queryAccessibleInterface(m_trainer->child(name));
     if (!node)
         qFatal("%s has no accessible interface", qPrintable(name));
     return node;
-}
-
-void TestAccess::showPageOf(const QString &name) const
-{
-    auto *pages = child<QTabWidget>(QStringLiteral("PageControl1"));
-    for (int page = 0; page < pages->count(); ++page) {
-        if (pages->widget(page)->isAncestorOf(child(name)))
-            pages->setCurrentIndex(page);
-    }
 }
 
 void TestAccess::pagesReadTaskThenScoreThenGrade_data()
@@ -137,7 +121,7 @@ void TestAccess::pagesReadTaskThenScoreThenGrade()
     QFETCH(QString, page);
     QFETCH(QStringList, order);
 
-    child<QTabWidget>(QStringLiteral("PageControl1"))->setCurrentWidget(child(page));
+    m_trainer->showPage(page);
     QAccessibleInterface *node = access(page);
     QStringList read;
     for (int index = 0; index < node->childCount(); ++index)
@@ -147,73 +131,126 @@ void TestAccess::pagesReadTaskThenScoreThenGrade()
 
 void TestAccess::controls_data()
 {
+    QTest::addColumn<QStringList>("uiLanguages");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QAccessible::Role>("role");
     QTest::addColumn<QString>("accessibleName");
     QTest::addColumn<QString>("description");
     QTest::addColumn<bool>("shown");
 
-    const auto row = [](const QString &name, QAccessible::Role role, const QString &accessibleName,
-                         const QString &description, bool shown = true) {
-        QTest::newRow(qPrintable(name)) << name << role << accessibleName << description << shown;
+    // What a screen reader hears of each control in Polish, the window's own
+    // language, and in English. The C locale and Polish desktops get the
+    // Polish texts; an English desktop gets the English ones.
+    struct Said
+    {
+        QString name;
+        QString description;
+    };
+    const auto row
+        = [](const QString &name, QAccessible::Role role, const Said &polish, const Said &english, bool shown = true) {
+              const std::pair<const char *, QStringList> desktops[] = {
+                  {"C", {QStringLiteral("C")}},
+                  {"pl", {QStringLiteral("pl-PL"), QStringLiteral("pl")}},
+                  {"en", {QStringLiteral("en-US"), QStringLiteral("en")}},
+              };
+              for (const auto &[desktop, uiLanguages] : desktops) {
+                  const Said &said = qstrcmp(desktop, "en") == 0 ? english : polish;
+                  QTest::addRow("%s: %s", desktop, qPrintable(name))
+                      << uiLanguages << name << role << said.name << said.description << shown;
+              }
+          };
+    // Texts that are the same in both languages.
+    const auto same = [&row](const QString &name, QAccessible::Role role, const Said &said, bool shown = true) {
+        row(name, role, said, said, shown);
     };
 
     // The leftmost box of each page is bit 7.
     for (int box = 0; box < 8; ++box) {
         const int bit = 7 - box;
         const QString place = QStringLiteral("bit %1 (%2)").arg(bit).arg(1 << bit);
-        row(QStringLiteral("CheckBox%1").arg(1 + box), QAccessible::CheckBox, place,
-            QStringLiteral("BIN HEX drill: a bit of the number in binary"));
-        row(QStringLiteral("CheckBox%1").arg(9 + box), QAccessible::CheckBox, place,
-            bit == 7 ? QStringLiteral("U2 drill: the sign bit, worth -128 in U2")
-                     : QStringLiteral("U2 drill: a bit of the number in U2"));
+        row(QStringLiteral("CheckBox%1").arg(1 + box), QAccessible::CheckBox,
+            {place, QStringLiteral("Ćwiczenie BIN HEX: bit liczby w zapisie dwójkowym")},
+            {place, QStringLiteral("BIN HEX drill: a bit of the number in binary")});
+        if (bit == 7)
+            row(QStringLiteral("CheckBox%1").arg(9 + box), QAccessible::CheckBox,
+                {place, QStringLiteral("Ćwiczenie U2: bit znaku, w kodzie U2 wart -128")},
+                {place, QStringLiteral("U2 drill: the sign bit, worth -128 in U2")});
+        else
+            row(QStringLiteral("CheckBox%1").arg(9 + box), QAccessible::CheckBox,
+                {place, QStringLiteral("Ćwiczenie U2: bit liczby w kodzie U2")},
+                {place, QStringLiteral("U2 drill: a bit of the number in U2")});
     }
 
     // Labels are read by their current text: the pinned tasks are 73 on
     // "BIN HEX", -103 (10011001) and -43 (11010101) on "U2". Until a check
     // the expected answers are hidden.
-    row("Label1", QAccessible::StaticText, "73", "BIN HEX drill: the number to write in binary and in hexadecimal");
-    row("Label3", QAccessible::StaticText, "HEX:", "");
+    row("Label1", QAccessible::StaticText, {"73", "Ćwiczenie BIN HEX: liczba do zapisania dwójkowo i szesnastkowo"},
+        {"73", "BIN HEX drill: the number to write in binary and in hexadecimal"});
+    same("Label3", QAccessible::StaticText, {"HEX:", ""});
     row("edHEX", QAccessible::EditableText,
-        "HEX:", "BIN HEX drill: the number in hexadecimal, two digits; Enter checks, Escape closes the program");
-    row("Label4", QAccessible::StaticText, "00000000", "BIN HEX drill: your bits", false);
-    row("Label5", QAccessible::StaticText, "A", "BIN HEX drill: the right bits", false);
-    row("Label6", QAccessible::StaticText, "Label6", "BIN HEX drill: the right hexadecimal answer", false);
-    row("Button2", QAccessible::PushButton, "Check", "BIN HEX drill: check the bits and the hexadecimal answer");
-    row("Button1", QAccessible::PushButton, "Next", "BIN HEX drill: a new number");
-    row("Label2", QAccessible::StaticText, "Wynik: 0", "BIN HEX drill: score, points earned of points possible");
-    row("lbOcena", QAccessible::StaticText, "nn", "BIN HEX drill: grade, or the checks still needed for one");
+        {"HEX:", "Ćwiczenie BIN HEX: liczba szesnastkowo, dwie cyfry; Enter sprawdza, Escape zamyka program"},
+        {"HEX:", "BIN HEX drill: the number in hexadecimal, two digits; Enter checks, Escape closes the program"});
+    row("Label4", QAccessible::StaticText, {"00000000", "Ćwiczenie BIN HEX: twoje bity"},
+        {"00000000", "BIN HEX drill: your bits"}, false);
+    row("Label5", QAccessible::StaticText, {"A", "Ćwiczenie BIN HEX: poprawne bity"},
+        {"A", "BIN HEX drill: the right bits"}, false);
+    row("Label6", QAccessible::StaticText, {"Label6", "Ćwiczenie BIN HEX: poprawna odpowiedź szesnastkowa"},
+        {"Label6", "BIN HEX drill: the right hexadecimal answer"}, false);
+    row("Button2", QAccessible::PushButton, {"Check", "Ćwiczenie BIN HEX: sprawdź bity i odpowiedź szesnastkową"},
+        {"Check", "BIN HEX drill: check the bits and the hexadecimal answer"});
+    row("Button1", QAccessible::PushButton, {"Next", "Ćwiczenie BIN HEX: nowa liczba"},
+        {"Next", "BIN HEX drill: a new number"});
+    row("Label2", QAccessible::StaticText, {"Wynik: 0", "Ćwiczenie BIN HEX: wynik, punkty zdobyte z możliwych"},
+        {"Score: 0", "BIN HEX drill: score, points earned of points possible"});
+    row("lbOcena", QAccessible::StaticText,
+        {"nn", "Ćwiczenie BIN HEX: ocena albo liczba sprawdzeń brakujących do oceny"},
+        {"n/a", "BIN HEX drill: grade, or the checks still needed for one"});
 
-    row("lbDEC2U2", QAccessible::StaticText, "-103", "U2 drill: the number to write as an 8-bit U2 pattern");
-    row("lbU2_MY", QAccessible::StaticText, "00000000", "U2 drill: your bits", false);
-    row("lbU2_OK", QAccessible::StaticText, "10011001", "U2 drill: the right U2 pattern", false);
-    row("LbU2", QAccessible::StaticText, "11010101", "U2 drill: the U2 pattern to read as a decimal number");
-    row("Label13", QAccessible::StaticText, "Odp.:", "");
+    row("lbDEC2U2", QAccessible::StaticText, {"-103", "Ćwiczenie U2: liczba do zapisania w 8-bitowym kodzie U2"},
+        {"-103", "U2 drill: the number to write as an 8-bit U2 pattern"});
+    row("lbU2_MY", QAccessible::StaticText, {"00000000", "Ćwiczenie U2: twoje bity"},
+        {"00000000", "U2 drill: your bits"}, false);
+    row("lbU2_OK", QAccessible::StaticText, {"10011001", "Ćwiczenie U2: poprawny zapis w kodzie U2"},
+        {"10011001", "U2 drill: the right U2 pattern"}, false);
+    row("LbU2", QAccessible::StaticText,
+        {"11010101", "Ćwiczenie U2: zapis w kodzie U2 do odczytania jako liczba dziesiętna"},
+        {"11010101", "U2 drill: the U2 pattern to read as a decimal number"});
+    row("Label13", QAccessible::StaticText, {"Odp.:", ""}, {"Answer:", ""});
     row("edU2V", QAccessible::EditableText,
-        "Odp.:", "U2 drill: the decimal value of the U2 pattern; Enter checks, Escape closes the program");
-    row("lbDec_", QAccessible::StaticText, "-43", "U2 drill: the right decimal answer", false);
-    row("bbCheck", QAccessible::PushButton, "Check", "U2 drill: check the bits and the decimal answer");
-    row("Button4", QAccessible::PushButton, "Next", "U2 drill: new numbers");
-    row("Label11", QAccessible::StaticText, "Wynik: 0/-", "U2 drill: score, points earned of points possible");
-    row("lbOcena1", QAccessible::StaticText, "nn", "U2 drill: grade, or the checks still needed for one");
+        {"Odp.:", "Ćwiczenie U2: wartość dziesiętna zapisu w kodzie U2; Enter sprawdza, Escape zamyka program"},
+        {"Answer:", "U2 drill: the decimal value of the U2 pattern; Enter checks, Escape closes the program"});
+    row("lbDec_", QAccessible::StaticText, {"-43", "Ćwiczenie U2: poprawna odpowiedź dziesiętna"},
+        {"-43", "U2 drill: the right decimal answer"}, false);
+    row("bbCheck", QAccessible::PushButton, {"Check", "Ćwiczenie U2: sprawdź bity i odpowiedź dziesiętną"},
+        {"Check", "U2 drill: check the bits and the decimal answer"});
+    row("Button4", QAccessible::PushButton, {"Next", "Ćwiczenie U2: nowe liczby"}, {"Next", "U2 drill: new numbers"});
+    row("Label11", QAccessible::StaticText, {"Wynik: 0/-", "Ćwiczenie U2: wynik, punkty zdobyte z możliwych"},
+        {"Score: 0/-", "U2 drill: score, points earned of points possible"});
+    row("lbOcena1", QAccessible::StaticText, {"nn", "Ćwiczenie U2: ocena albo liczba sprawdzeń brakujących do oceny"},
+        {"n/a", "U2 drill: grade, or the checks still needed for one"});
 
-    row("lbOcena2", QAccessible::StaticText, "nn", "BIN HEX drill: grade");
-    row("lbOcena3", QAccessible::StaticText, "nn", "U2 drill: grade");
+    row("lbOcena2", QAccessible::StaticText, {"nn", "Ćwiczenie BIN HEX: ocena"}, {"n/a", "BIN HEX drill: grade"});
+    row("lbOcena3", QAccessible::StaticText, {"nn", "Ćwiczenie U2: ocena"}, {"n/a", "U2 drill: grade"});
 
     // The coloured panels are backgrounds: generic, unnamed containers.
     for (int panel = 1; panel <= 8; ++panel)
-        row(QStringLiteral("Panel%1").arg(panel), QAccessible::Pane, "", "");
+        same(QStringLiteral("Panel%1").arg(panel), QAccessible::Pane, {"", ""});
 }
 
 void TestAccess::controls()
 {
+    QFETCH(QStringList, uiLanguages);
     QFETCH(QString, name);
     QFETCH(QAccessible::Role, role);
     QFETCH(QString, accessibleName);
     QFETCH(QString, description);
     QFETCH(bool, shown);
 
-    showPageOf(name);
+    // The window reads its texts when it is built: a new one in the language.
+    const Language language(uiLanguages);
+    m_trainer.reset();
+    start();
+    m_trainer->showPageOf(name);
     QAccessibleInterface *node = access(name);
     QCOMPARE(node->role(), role);
     QCOMPARE(node->text(QAccessible::Name), accessibleName);
@@ -225,7 +262,7 @@ void TestAccess::labelsReadTheirOwnText()
 {
     // An accessible name on a label would replace its text for the screen
     // reader, and the pupil would never hear the task or the score.
-    for (auto *label : m_form->findChildren<AutoSizeLabel *>()) {
+    for (auto *label : m_trainer->form->findChildren<AutoSizeLabel *>()) {
         QVERIFY2(label->accessibleName().isEmpty(), qPrintable(label->objectName()));
         QCOMPARE(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name),
             QString(label->text()).remove(QLatin1Char('&')));
@@ -235,7 +272,7 @@ void TestAccess::labelsReadTheirOwnText()
 void TestAccess::everyControlIsNamedAndOnlyTheWindowIsAWindow()
 {
     QList<QAccessibleInterface *> all;
-    collect(QAccessible::queryAccessibleInterface(m_form), all);
+    collect(QAccessible::queryAccessibleInterface(m_trainer->form.get()), all);
     QCOMPARE(all.first()->text(QAccessible::Name), QStringLiteral("Zorvik"));
     QCOMPARE(all.first()->role(), QAccessible::Window);
 
@@ -257,8 +294,26 @@ void TestAccess::everyControlIsNamedAndOnlyTheWindowIsAWindow()
     QCOMPARE(named, 44);
 }
 
+void TestAccess::pageTabs_data()
+{
+    QTest::addColumn<QStringList>("uiLanguages");
+    QTest::addColumn<QStringList>("titles");
+
+    const QStringList polish {QStringLiteral("BIN HEX"), QStringLiteral("U2"), QStringLiteral("Wyniki")};
+    QTest::newRow("C") << QStringList {QStringLiteral("C")} << polish;
+    QTest::newRow("pl") << QStringList {QStringLiteral("pl-PL"), QStringLiteral("pl")} << polish;
+    QTest::newRow("en") << QStringList {QStringLiteral("en-US"), QStringLiteral("en")}
+                        << QStringList {QStringLiteral("BIN HEX"), QStringLiteral("U2"), QStringLiteral("Results")};
+}
+
 void TestAccess::pageTabs()
 {
+    QFETCH(QStringList, uiLanguages);
+    QFETCH(QStringList, titles);
+
+    const Language language(uiLanguages);
+    m_trainer.reset();
+    start();
     QAccessibleInterface *tabs = access(QStringLiteral("qt_tabwidget_tabbar"));
     QCOMPARE(tabs->role(), QAccessible::PageTabList);
     QStringList names;
@@ -266,7 +321,7 @@ void TestAccess::pageTabs()
         if (tabs->child(index)->role() == QAccessible::PageTab)
             names << tabs->child(index)->text(QAccessible::Name);
     }
-    QCOMPARE(names, (QStringList {QStringLiteral("BIN HEX"), QStringLiteral("U2"), QStringLiteral("Wyniki")}));
+    QCOMPARE(names, titles);
     // The window opens on "U2", and the tab list says so.
     QCOMPARE(tabs->text(QAccessible::Name), QStringLiteral("U2"));
 }
@@ -306,14 +361,14 @@ void TestAccess::boxesReportTheirStateAndToggle()
     QVERIFY(bit4->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
 
     bit4->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
-    QVERIFY(child<QCheckBox>(QStringLiteral("CheckBox12"))->isChecked());
+    QVERIFY(m_trainer->child<QCheckBox>(QStringLiteral("CheckBox12"))->isChecked());
     QVERIFY(bit4->state().checked);
     QAccessibleInterface *pattern = access(QStringLiteral("lbU2_MY"));
     QCOMPARE(pattern->text(QAccessible::Name), QStringLiteral("00010000"));
     QVERIFY(!pattern->state().invisible);
 
     // A click by mouse reports the same way.
-    QTest::mouseClick(child(QStringLiteral("CheckBox12")), Qt::LeftButton);
+    QTest::mouseClick(m_trainer->child(QStringLiteral("CheckBox12")), Qt::LeftButton);
     QVERIFY(!bit4->state().checked);
     QCOMPARE(pattern->text(QAccessible::Name), QStringLiteral("00000000"));
 }
@@ -362,27 +417,28 @@ void TestAccess::checkIsReadOut()
     QFETCH(QStringList, readOut);
     QFETCH(QString, editText);
 
-    showPageOf(edit);
+    m_trainer->showPageOf(edit);
     for (const QString &box : boxes)
         access(box)->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
-    QTest::keyClicks(child(edit), typed);
+    QTest::keyClicks(m_trainer->child(edit), typed);
     QAccessibleTextInterface *text = access(edit)->textInterface();
     QVERIFY(text);
     QCOMPARE(text->text(0, text->characterCount()), typed);
 
     // "Press" clicks the button the way a pupil's click does, a moment later.
-    QSignalSpy clicked(child<QPushButton>(button), &QPushButton::clicked);
+    QSignalSpy clicked(m_trainer->child<QPushButton>(button), &QPushButton::clicked);
     access(button)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QTRY_COMPARE(clicked.count(), 1);
+    const QWidget *inView = m_trainer->child<QTabWidget>(QStringLiteral("PageControl1"))->currentWidget();
     for (qsizetype pair = 0; pair + 1 < readOut.size(); pair += 2) {
         QAccessibleInterface *label = access(readOut[pair]);
         QCOMPARE(label->text(QAccessible::Name), readOut[pair + 1]);
         // The answers on the page in view are shown, not only written.
-        if (child<QTabWidget>(QStringLiteral("PageControl1"))->currentWidget()->isAncestorOf(child(readOut[pair])))
+        if (inView->isAncestorOf(m_trainer->child(readOut[pair])))
             QVERIFY2(!label->state().invisible, qPrintable(readOut[pair]));
     }
     QCOMPARE(text->text(0, text->characterCount()), editText);
-    QCOMPARE(m_draws.overdrawn, 0);
+    QCOMPARE(m_trainer->draws.overdrawn, 0);
 }
 
 QTEST_MAIN(TestAccess)

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Zorvik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "uMAIN.h"
+#include "uRandom.h"
+#include "uRules.h"
 
 #include <QTest>
 
@@ -45,7 +46,7 @@ void TestBits::dec2Bin()
 {
     QFETCH(int, value);
     QFETCH(std::string, bits);
-    QCOMPARE(TForm1::Dec2Bin(value), bits);
+    QCOMPARE(Dec2Bin(value), bits);
 }
 
 void TestBits::u22Bin_data()
@@ -70,13 +71,13 @@ void TestBits::u22Bin()
 {
     QFETCH(int, value);
     QFETCH(std::string, bits);
-    QCOMPARE(TForm1::U22Bin(value), bits);
+    QCOMPARE(U22Bin(value), bits);
 }
 
 void TestBits::u22BinRoundTrip()
 {
     for (int value = -120; value <= 120; ++value) {
-        const std::string bits = TForm1::U22Bin(value);
+        const std::string bits = U22Bin(value);
         QCOMPARE(bits.size(), std::size_t {8});
         int unsignedValue = 0;
         for (const char digit : bits) {

@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Zorvik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "GradeRows.h"
 #include "Trainer.h"
 
-#include <climits>
+#include <algorithm>
 
 using namespace std::chrono_literals;
 
@@ -22,8 +23,8 @@ class TestChecks : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void grade_data();
-    void grade();
+    void windowShowsTheGrade_data();
+    void windowShowsTheGrade();
     void hexAnswer_data();
     void hexAnswer();
     void binHexPause_data();
@@ -38,47 +39,59 @@ private Q_SLOTS:
     void repeatedWrongCheckStartsThePauseAgain();
 };
 
-void TestChecks::grade_data()
+void TestChecks::windowShowsTheGrade_data()
 {
     QTest::addColumn<int>("earned");
     QTest::addColumn<int>("possible");
     QTest::addColumn<QString>("grade");
 
-    const auto row = [](int earned, int possible, const char *grade) {
-        QTest::addRow("%d/%d", earned, possible) << earned << possible << QString::fromLatin1(grade);
-    };
-    row(0, 20, "ndst");
-    row(2, 20, "ndst");
-    row(7, 20, "ndst");
-    row(39, 100, "ndst");
-    row(8, 20, "dop"); // exactly two fifths
-    row(40, 100, "dop");
-    row(10, 20, "dop"); // exactly a half
-    row(50, 100, "dop");
-    row(51, 100, "dst");
-    row(11, 20, "dst");
-    row(15, 20, "dst"); // exactly three quarters
-    row(75, 100, "dst");
-    row(76, 100, "db");
-    row(16, 20, "db");
-    row(83, 100, "db");
-    row(84, 100, "bdb");
-    row(17, 20, "bdb");
-    row(97, 100, "bdb");
-    row(98, 100, "cel");
-    row(20, 20, "cel");
-    row(22, 20, "cel");
-    // Counters far beyond a school lesson still compare exactly.
-    row(INT_MAX / 5 * 2, INT_MAX / 5 * 5, "dop");
-    row(INT_MAX, INT_MAX - 1, "cel");
+    for (const GradeRow &row : GradeRows) {
+        // The check that brings the points possible to a multiple of ten
+        // earns a bonus point, so no check ends on none earned there.
+        if (row.possible % 10 == 0 && row.earned == 0)
+            continue;
+        QTest::newRow(row.name) << row.earned << row.possible << QString::fromLatin1(row.grade);
+    }
 }
 
-void TestChecks::grade()
+void TestChecks::windowShowsTheGrade()
 {
     QFETCH(int, earned);
     QFETCH(int, possible);
     QFETCH(QString, grade);
-    QCOMPARE(QString::fromStdString(GradeText(earned, possible)), grade);
+
+    // One real check on each drill ends on the row's counters: it adds two
+    // points possible, a bonus point at a multiple of ten, and the points
+    // of its answers, right bits first.
+    const int bonus = possible % 10 == 0 ? 1 : 0;
+    const int points = std::min(2, earned - bonus);
+    Trainer trainer;
+    QVERIFY(trainer.start(0xA5, -5, 100));
+    DrillProbe::SetCounters(
+        *trainer.form, possible - 2, earned - bonus - points, possible - 2, earned - bonus - points);
+    const QString score = QStringLiteral("Wynik: %1/%2").arg(earned).arg(possible);
+
+    // The window opens on "U2": -5 to write, 100 to read.
+    if (points >= 1)
+        trainer.clickPattern(9, QStringLiteral("11111011"));
+    trainer.type("edU2V", points == 2 ? QStringLiteral("100") : QString());
+    trainer.click("bbCheck");
+    QCOMPARE(trainer.text("Label11"), score);
+    QCOMPARE(trainer.text("lbOcena1"), grade);
+    QCOMPARE(trainer.text("lbOcena3"), grade);
+
+    // Leaving the page draws its tasks again; 165 is 0xA5.
+    trainer.draws.u2(0);
+    trainer.draws.u2(0);
+    trainer.showPage("TabSheet1");
+    if (points >= 1)
+        trainer.clickPattern(1, QStringLiteral("10100101"));
+    trainer.type("edHEX", points == 2 ? QStringLiteral("A5") : QString());
+    trainer.click("Button2");
+    QCOMPARE(trainer.text("Label2"), score);
+    QCOMPARE(trainer.text("lbOcena"), grade);
+    QCOMPARE(trainer.text("lbOcena2"), grade);
+    QCOMPARE(trainer.draws.overdrawn, 0);
 }
 
 void TestChecks::hexAnswer_data()

@@ -28,9 +28,8 @@ void TestControls::timerStartsStoppedAndWritesOfTheSameValueChangeNothing()
 
     timer.setEnabled(true);
     QVERIFY(timer.enabled());
-    QTest::qWait(60);
+    QTRY_VERIFY(timer.remainingTime() <= 2950);
     const int before = timer.remainingTime();
-    QVERIFY2(before <= 2950, qPrintable(QString::number(before)));
 
     // A running countdown goes on undisturbed.
     timer.setInterval(3000ms);
@@ -45,8 +44,7 @@ void TestControls::timerNewIntervalRestartsOnlyARunningCountdown()
     PauseTimer timer;
     timer.setInterval(3000ms);
     timer.setEnabled(true);
-    QTest::qWait(60);
-    QVERIFY(timer.remainingTime() <= 2950);
+    QTRY_VERIFY(timer.remainingTime() <= 2950);
 
     timer.setInterval(25000ms);
     QVERIFY(timer.enabled());
@@ -65,7 +63,13 @@ void TestControls::timerDisablingStops()
     QVERIFY(!timer.enabled());
     QCOMPARE(timer.remainingTime(), -1);
     QSignalSpy fired(&timer, &PauseTimer::timeout);
-    QTest::qWait(40);
+    // A countdown of the same interval, started later and left running,
+    // ends after the stopped one would have.
+    PauseTimer running;
+    running.setInterval(10ms);
+    QSignalSpy ranOut(&running, &PauseTimer::timeout);
+    running.setEnabled(true);
+    QVERIFY(ranOut.wait(1000));
     QCOMPARE(fired.count(), 0);
 
     // Enabling a stopped timer starts a fresh countdown.

@@ -26,41 +26,39 @@ private Q_SLOTS:
 
 void TestDrill::activationDrawsOnceAndPreparesThePatterns()
 {
-    Draws draws;
-    draws.binHex(10);
-    draws.u2(-5);
-    draws.u2(7);
-    TForm1 form(std::make_unique<PinnedRandom>(draws));
-    const auto text = [&form](const char *name) { return form.findChild<QLabel *>(QLatin1String(name))->text(); };
-    const auto shown
-        = [&form](const char *name) { return !form.findChild<QWidget *>(QLatin1String(name))->isHidden(); };
+    // Built, not shown: the activations are sent by hand.
+    Trainer trainer;
+    trainer.draws.binHex(10);
+    trainer.draws.u2(-5);
+    trainer.draws.u2(7);
+    trainer.build();
 
-    QCOMPARE(text("Label1"), QStringLiteral("Label1"));
-    QCOMPARE(text("lbDEC2U2"), QStringLiteral("lbDEC2U2"));
-    QCOMPARE(text("Label4"), QStringLiteral("A"));
+    QCOMPARE(trainer.text("Label1"), QStringLiteral("Label1"));
+    QCOMPARE(trainer.text("lbDEC2U2"), QStringLiteral("lbDEC2U2"));
+    QCOMPARE(trainer.text("Label4"), QStringLiteral("A"));
 
     QEvent activate(QEvent::WindowActivate);
-    QApplication::sendEvent(&form, &activate);
+    QApplication::sendEvent(trainer.form.get(), &activate);
 
-    QCOMPARE(draws.randomizeCalls, 1);
-    QCOMPARE(draws.overdrawn, 0);
-    QVERIFY(draws.values.empty());
-    QCOMPARE(text("Label1"), QStringLiteral("10"));
-    QCOMPARE(text("lbDEC2U2"), QStringLiteral("-5"));
-    QCOMPARE(text("lbU2_OK"), QStringLiteral("11111011"));
-    QCOMPARE(text("lbDec_"), QStringLiteral("7"));
-    QCOMPARE(text("LbU2"), QStringLiteral("00000111"));
+    QCOMPARE(trainer.draws.randomizeCalls, 1);
+    QCOMPARE(trainer.draws.overdrawn, 0);
+    QVERIFY(trainer.draws.values.empty());
+    QCOMPARE(trainer.text("Label1"), QStringLiteral("10"));
+    QCOMPARE(trainer.text("lbDEC2U2"), QStringLiteral("-5"));
+    QCOMPARE(trainer.text("lbU2_OK"), QStringLiteral("11111011"));
+    QCOMPARE(trainer.text("lbDec_"), QStringLiteral("7"));
+    QCOMPARE(trainer.text("LbU2"), QStringLiteral("00000111"));
     // The pattern labels hold the boxes' pattern from now on, still hidden.
-    QCOMPARE(text("Label4"), QStringLiteral("00000000"));
-    QCOMPARE(text("lbU2_MY"), QStringLiteral("00000000"));
-    QVERIFY(!shown("Label4"));
-    QVERIFY(!shown("lbU2_MY"));
+    QCOMPARE(trainer.text("Label4"), QStringLiteral("00000000"));
+    QCOMPARE(trainer.text("lbU2_MY"), QStringLiteral("00000000"));
+    QVERIFY(!trainer.shown("Label4"));
+    QVERIFY(!trainer.shown("lbU2_MY"));
     // Score lines and grades keep their layout texts until a check.
-    QCOMPARE(text("Label2"), QStringLiteral("Wynik: 0"));
-    QCOMPARE(text("Label11"), QStringLiteral("Wynik: 0/-"));
-    QCOMPARE(text("lbOcena"), QStringLiteral("nn"));
+    QCOMPARE(trainer.text("Label2"), QStringLiteral("Wynik: 0"));
+    QCOMPARE(trainer.text("Label11"), QStringLiteral("Wynik: 0/-"));
+    QCOMPARE(trainer.text("lbOcena"), QStringLiteral("nn"));
 
-    const DrillProbe probe(form);
+    const DrillProbe probe = trainer.probe();
     QCOMPARE(probe.FN() + probe.FC() + probe.FG() + probe.FL(), 0);
     QCOMPARE(probe.TCB1().size(), std::size_t {8});
     QCOMPARE(probe.TCB2().size(), std::size_t {8});
@@ -71,11 +69,11 @@ void TestDrill::activationDrawsOnceAndPreparesThePatterns()
 
     // Coming back to the window later draws nothing.
     QEvent deactivate(QEvent::WindowDeactivate);
-    QApplication::sendEvent(&form, &deactivate);
-    QApplication::sendEvent(&form, &activate);
-    QCOMPARE(draws.randomizeCalls, 1);
-    QCOMPARE(draws.overdrawn, 0);
-    QCOMPARE(text("Label1"), QStringLiteral("10"));
+    QApplication::sendEvent(trainer.form.get(), &deactivate);
+    QApplication::sendEvent(trainer.form.get(), &activate);
+    QCOMPARE(trainer.draws.randomizeCalls, 1);
+    QCOMPARE(trainer.draws.overdrawn, 0);
+    QCOMPARE(trainer.text("Label1"), QStringLiteral("10"));
 }
 
 void TestDrill::drawBinHex_data()

@@ -4,6 +4,7 @@
 // The model that the random sequences are judged by must itself follow the
 // rules: their worked examples, checked without any window.
 #include "DrillModel.h"
+#include "GradeRows.h"
 
 #include <QTest>
 
@@ -70,31 +71,12 @@ void TestDrillModel::grade_data()
     QTest::addColumn<int>("earned");
     QTest::addColumn<int>("possible");
     QTest::addColumn<QString>("grade");
-    const auto row = [](int earned, int possible, const char *grade) {
-        QTest::addRow("%d/%d", earned, possible) << earned << possible << QString::fromLatin1(grade);
-    };
-    row(0, 2, "-9-");
-    row(2, 18, "-1-");
-    row(2, 20, "ndst");
-    row(7, 20, "ndst");
-    row(39, 100, "ndst");
-    row(8, 20, "dop");
-    row(40, 100, "dop");
-    row(10, 20, "dop");
-    row(50, 100, "dop");
-    row(51, 100, "dst");
-    row(11, 20, "dst");
-    row(15, 20, "dst");
-    row(75, 100, "dst");
-    row(76, 100, "db");
-    row(16, 20, "db");
-    row(83, 100, "db");
-    row(84, 100, "bdb");
-    row(17, 20, "bdb");
-    row(97, 100, "bdb");
-    row(98, 100, "cel");
-    row(20, 20, "cel");
-    row(22, 20, "cel");
+
+    // Before the tenth check the grade's place shows the checks still needed.
+    QTest::newRow("nine checks to go after the first") << 0 << 2 << QStringLiteral("-9-");
+    QTest::newRow("one check to go after the ninth") << 2 << 18 << QStringLiteral("-1-");
+    for (const GradeRow &row : GradeRows)
+        QTest::newRow(row.name) << row.earned << row.possible << QString::fromLatin1(row.grade);
 }
 
 void TestDrillModel::grade()

@@ -2,8 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Trainer.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QSignalSpy>
 #include <QTimer>
+
+#include <algorithm>
 
 using namespace std::chrono_literals;
 
@@ -25,6 +29,10 @@ private Q_SLOTS:
     void keyboardTogglesRebuildThePattern();
     void resultsPageFollowsEveryGradeText();
     void nextOnU2DrawsAndStopsThePause();
+    void aNewTaskEmptiesTheAnswerForGood_data();
+    void aNewTaskEmptiesTheAnswerForGood();
+    void enterOnAFocusedButtonPressesIt_data();
+    void enterOnAFocusedButtonPressesIt();
 };
 
 void TestEvents::roadOfOneBinHexTask()
@@ -279,8 +287,11 @@ void TestEvents::mnemonicsActOnThePageOnShow()
     QWidget *focused = QApplication::focusWidget();
     QVERIFY(focused);
     QCOMPARE(focused == pages->tabBar() ? QStringLiteral("tabs") : focused->objectName(), focus);
-    // Nothing else happens afterwards either.
-    QTest::qWait(150);
+    // Nothing else happens afterwards either: a mnemonic's click is the
+    // only thing Qt runs later, and it is pending while its button is down.
+    const auto buttons = trainer.form->findChildren<QAbstractButton *>();
+    QTRY_VERIFY(
+        std::none_of(buttons.begin(), buttons.end(), [](const QAbstractButton *button) { return button->isDown(); }));
     QCOMPARE(trainer.text("Label2"), binHexScore);
     QCOMPARE(trainer.text("Label11"), u2Score);
     QCOMPARE(pages->currentWidget(), page);
@@ -364,6 +375,97 @@ void TestEvents::nextOnU2DrawsAndStopsThePause()
     QCOMPARE(trainer.text("lbDec_"), QStringLiteral("6"));
     QVERIFY(!trainer.timer("Timer2")->enabled());
     QCOMPARE(trainer.draws.overdrawn, 0);
+}
+
+void TestEvents::aNewTaskEmptiesTheAnswerForGood_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("next");
+
+    QTest::newRow("BIN HEX") << QStringLiteral("TabSheet1") << QStringLiteral("edHEX") << QStringLiteral("Button1");
+    QTest::newRow("U2") << QStringLiteral("TabSheet2") << QStringLiteral("edU2V") << QStringLiteral("Button4");
+}
+
+// The last task's answer must not come back with Ctrl+Z, and the answer
+// box must not keep a history of every answer of the lesson.
+void TestEvents::aNewTaskEmptiesTheAnswerForGood()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, answer);
+    QFETCH(QString, next);
+
+    Trainer trainer;
+    QVERIFY(trainer.start(0, 1, 2));
+    // Moving to "BIN HEX" draws new U2 tasks, and "Next" there one number;
+    // "Next" on "U2", where the window opens, draws the U2 tasks.
+    trainer.draws.u2(4);
+    trainer.draws.u2(5);
+    trainer.draws.binHex(3);
+    trainer.showPage(page);
+    trainer.type(qPrintable(answer), QStringLiteral("1F"));
+    trainer.click(qPrintable(next));
+
+    auto *box = trainer.child<QLineEdit>(answer);
+    QCOMPARE(box->text(), QString());
+    QVERIFY(!box->isUndoAvailable());
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(box->text(), QString());
+}
+
+void TestEvents::enterOnAFocusedButtonPressesIt_data()
+{
+    QTest::addColumn<bool>("u2");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("after");
+
+    // The pinned tasks are 5 on "BIN HEX" and 3 on "U2"; the next are 77 and 9.
+    // A check with no bits and no answer earns nothing.
+    const std::pair<int, const char *> keys[] = {{Qt::Key_Return, "Enter"}, {Qt::Key_Enter, "keypad Enter"}};
+    for (const auto &[key, name] : keys) {
+        QTest::addRow("Check on BIN HEX, %s", name)
+            << false << QStringLiteral("Button2") << key << QStringLiteral("Label2") << QStringLiteral("Wynik: 0/2");
+        QTest::addRow("Next on BIN HEX, %s", name)
+            << false << QStringLiteral("Button1") << key << QStringLiteral("Label1") << QStringLiteral("77");
+        QTest::addRow("Check on U2, %s", name)
+            << true << QStringLiteral("bbCheck") << key << QStringLiteral("Label11") << QStringLiteral("Wynik: 0/2");
+        QTest::addRow("Next on U2, %s", name)
+            << true << QStringLiteral("Button4") << key << QStringLiteral("lbDEC2U2") << QStringLiteral("9");
+    }
+}
+
+void TestEvents::enterOnAFocusedButtonPressesIt()
+{
+    QFETCH(bool, u2);
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    QFETCH(QString, label);
+    QFETCH(QString, after);
+
+    Trainer trainer;
+    QVERIFY(trainer.start(5, 3, 4));
+    if (!u2) {
+        // The page change draws two U2 tasks of its own.
+        trainer.draws.u2(0);
+        trainer.draws.u2(0);
+        trainer.showPage("TabSheet1");
+    }
+    if (u2) {
+        trainer.draws.u2(9);
+        trainer.draws.u2(10);
+    } else {
+        trainer.draws.binHex(77);
+    }
+    auto *pressed = trainer.child<QPushButton>(qPrintable(button));
+    pressed->setFocus();
+    QVERIFY(pressed->hasFocus());
+    QSignalSpy clicks(pressed, &QPushButton::clicked);
+    QTest::keyClick(pressed, Qt::Key(key));
+    QCOMPARE(clicks.count(), 1);
+    QCOMPARE(trainer.text(qPrintable(label)), after);
 }
 
 QTEST_MAIN(TestEvents)

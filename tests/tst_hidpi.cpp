@@ -6,7 +6,7 @@
 // scale-1 picture. Qt reads the scale factor once, when the application
 // object is made, so this test runs at 2 and starts itself again at 1 for
 // the reference.
-#include "PinnedRandom.h"
+#include "Trainer.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -45,18 +45,16 @@ struct Render
 // each drill, so that a check mark is drawn too.
 Render RenderWindow()
 {
-    Draws draws;
-    draws.binHex(73);
-    // The first activation and each of the three page changes draw two U2 tasks.
-    for (int draw = 0; draw < 4; ++draw) {
-        draws.u2(-103);
-        draws.u2(-43);
-    }
-    TForm1 form(std::make_unique<PinnedRandom>(draws));
-    form.show();
-    if (!QTest::qWaitForWindowExposed(&form) || !QTest::qWaitFor([&draws] { return draws.randomizeCalls == 1; }))
+    Trainer trainer;
+    if (!trainer.start(73, -103, -43))
         qFatal("the window was not shown and activated");
-    form.findChild<QCheckBox *>(QStringLiteral("CheckBox2"))->setChecked(true);
+    // Each of the three page changes draws the same two U2 tasks again.
+    for (int draw = 0; draw < 3; ++draw) {
+        trainer.draws.u2(-103);
+        trainer.draws.u2(-43);
+    }
+    TForm1 &form = *trainer.form;
+    trainer.child<QCheckBox>(QStringLiteral("CheckBox2"))->setChecked(true);
 
     Render render;
     render.window = form.size();
@@ -67,13 +65,13 @@ Render RenderWindow()
         if (qobject_cast<const AutoSizeLabel *>(widget))
             render.textSized.insert(widget->objectName());
     };
-    auto *pages = form.findChild<QTabWidget *>(QStringLiteral("PageControl1"));
+    auto *pages = trainer.child<QTabWidget>(QStringLiteral("PageControl1"));
     note(pages);
     for (int page = 0; page < pages->count(); ++page) {
         pages->setCurrentIndex(page);
         // A page change draws new U2 tasks and clears the U2 boxes.
         if (page == 1)
-            form.findChild<QCheckBox *>(QStringLiteral("CheckBox10"))->setChecked(true);
+            trainer.child<QCheckBox>(QStringLiteral("CheckBox10"))->setChecked(true);
         QWidget *sheet = pages->widget(page);
         note(sheet);
         for (const QWidget *widget : sheet->findChildren<QWidget *>())

@@ -4,10 +4,8 @@
 // Whatever lands in an edit box, typed or pasted, the check gives the
 // verdict of the rules: never a right answer out of garbage, no crash, no
 // hang, and nothing changes but what a check may change.
-#include "DrillModel.h"
-#include "FormObserver.h"
 #include "OffscreenNotes.h"
-#include "PinnedRandom.h"
+#include "SideBySide.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -36,17 +34,11 @@ private Q_SLOTS:
 
 private:
     void Start(int binHex, int u2First, int u2Second);
-    void Pin(double value);
     void PasteAndCheck(Drill drill, const QString &text);
     void SetRightBits(Drill drill);
     void CompareWithModel(const State &before, const std::set<std::string> &mayChange);
 
-    Draws m_draws;
-    std::vector<double> m_tape;
-    std::size_t m_modelDraws = 0;
-    std::unique_ptr<TForm1> m_form;
-    std::unique_ptr<FormObserver> m_observer;
-    std::unique_ptr<DrillModel> m_model;
+    std::unique_ptr<SideBySide> m_sides;
 };
 
 void TestHostile::initTestCase()
@@ -56,48 +48,27 @@ void TestHostile::initTestCase()
 
 void TestHostile::cleanup()
 {
-    m_form.reset();
-    m_observer.reset();
-    m_model.reset();
-    m_draws = {};
-    m_tape.clear();
-    m_modelDraws = 0;
-}
-
-void TestHostile::Pin(double value)
-{
-    m_tape.push_back(value);
-    m_draws.values.push_back(value);
+    m_sides.reset();
 }
 
 // A window shown and activated, its first tasks pinned: binHex on "BIN
 // HEX", u2First (to write in bits) and u2Second (to read back) on "U2".
 void TestHostile::Start(int binHex, int u2First, int u2Second)
 {
-    Pin(binHex / 256.0);
-    for (const int number : {u2First, u2Second}) {
-        Pin((number > 0 ? number : 0) / 120.0);
-        Pin((number < 0 ? -number : 0) / 120.0);
-    }
-    m_form = std::make_unique<TForm1>(std::make_unique<PinnedRandom>(m_draws));
-    m_observer = std::make_unique<FormObserver>(*m_form);
-    const auto *label6 = m_form->findChild<QLabel *>(QStringLiteral("Label6"));
-    m_model
-        = std::make_unique<DrillModel>([this] { return m_modelDraws < m_tape.size() ? m_tape[m_modelDraws++] : -1.0; },
-            label6->palette().color(QPalette::WindowText).rgb() & 0xFFFFFF,
-            static_cast<std::size_t>(m_observer->EditBox(Drill::BinHex)->maxLength()));
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
-    m_model->Activate();
+    m_sides = std::make_unique<SideBySide>();
+    m_sides->pinTasks(binHex, u2First, u2Second);
+    m_sides->build();
+    QVERIFY(m_sides->activate());
 }
 
 void TestHostile::SetRightBits(Drill drill)
 {
-    const std::string want = drill == Drill::BinHex ? m_model->state().FB1 : m_model->state().lbU2_OK.text;
+    const std::string want
+        = drill == Drill::BinHex ? m_sides->model->state().FB1 : m_sides->model->state().lbU2_OK.text;
     for (int box = 0; box < 8; ++box) {
         if (want[box] == '1') {
-            QTest::mouseClick(m_observer->Box(box + (drill == Drill::BinHex ? 0 : 8)), Qt::LeftButton);
-            m_model->ToggleBox(drill, box);
+            QTest::mouseClick(m_sides->observer->Box(box + (drill == Drill::BinHex ? 0 : 8)), Qt::LeftButton);
+            m_sides->model->ToggleBox(drill, box);
         }
     }
 }
@@ -105,28 +76,28 @@ void TestHostile::SetRightBits(Drill drill)
 // From the clipboard over the whole answer, then Enter.
 void TestHostile::PasteAndCheck(Drill drill, const QString &text)
 {
-    QLineEdit *edit = m_observer->EditBox(drill);
+    QLineEdit *edit = m_sides->observer->EditBox(drill);
     QTest::mouseClick(edit, Qt::LeftButton);
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
     QGuiApplication::clipboard()->setText(text);
     QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
-    m_model->BeginAction();
-    m_model->EditText(drill, DrillModel::Edit::Replace, text.toStdString());
+    m_sides->model->BeginAction();
+    m_sides->model->EditText(drill, DrillModel::Edit::Replace, text.toStdString());
     QCOMPARE(edit->text(), text.left(edit->maxLength()));
     QTest::keyClick(edit, Qt::Key_Return);
-    m_model->Check(drill);
+    m_sides->model->Check(drill);
 }
 
 // Everything outside mayChange is as it was before the check, and all of
 // it is what the rules say.
 void TestHostile::CompareWithModel(const State &before, const std::set<std::string> &mayChange)
 {
-    const State after = m_observer->Read(m_draws, m_tape.size());
+    const State after = m_sides->read();
     for (const std::string &line : Differences(before, after)) {
         const std::string field = line.substr(0, line.find(':'));
         QVERIFY2(mayChange.count(field) == 1, ("a check changed " + line).c_str());
     }
-    const auto differences = Differences(m_model->state(), after);
+    const auto differences = Differences(m_sides->model->state(), after);
     std::string report;
     for (const std::string &line : differences)
         report += "\n  " + line;
@@ -204,20 +175,20 @@ void TestHostile::hexAnswer()
     QFETCH(QString, shown);
 
     Start(number, 1, 1);
-    Pin(0.5);
-    Pin(0.5);
-    Pin(0.5);
-    Pin(0.5);
-    auto *bar = m_observer->Pages()->findChild<QTabBar *>();
+    m_sides->pin(0.5);
+    m_sides->pin(0.5);
+    m_sides->pin(0.5);
+    m_sides->pin(0.5);
+    auto *bar = m_sides->observer->Pages()->findChild<QTabBar *>();
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(0).center());
-    m_model->ShowPage(Page::BinHex);
+    m_sides->model->ShowPage(Page::BinHex);
     SetRightBits(Drill::BinHex);
 
-    const State before = m_observer->Read(m_draws, m_tape.size());
+    const State before = m_sides->read();
     PasteAndCheck(Drill::BinHex, text);
-    const State after = m_observer->Read(m_draws, m_tape.size());
+    const State after = m_sides->read();
 
-    QCOMPARE(m_observer->EditBox(Drill::BinHex)->text(), shown);
+    QCOMPARE(m_sides->observer->EditBox(Drill::BinHex)->text(), shown);
     QCOMPARE(after.FC - before.FC, right ? 2 : 1);
     QCOMPARE(after.label6.colour, right ? Black : Red);
     QCOMPARE(*after.timer1.interval, right ? 3000 : 25000);
@@ -289,12 +260,12 @@ void TestHostile::decimalAnswer()
     Start(0, 1, number);
     SetRightBits(Drill::U2);
 
-    const State before = m_observer->Read(m_draws, m_tape.size());
+    const State before = m_sides->read();
     PasteAndCheck(Drill::U2, text);
-    const State after = m_observer->Read(m_draws, m_tape.size());
+    const State after = m_sides->read();
 
     // The decimal answer is compared, never rewritten.
-    QLineEdit *edit = m_observer->EditBox(Drill::U2);
+    QLineEdit *edit = m_sides->observer->EditBox(Drill::U2);
     QCOMPARE(edit->text(), text.left(edit->maxLength()));
     QCOMPARE(after.FL - before.FL, right ? 2 : 1);
     QCOMPARE(after.lbDec.colour, right ? Yellow : Red);

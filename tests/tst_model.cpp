@@ -11,10 +11,8 @@
 // each run a fresh window, the runs seeded S, S + 1, ... (1). A run is
 // fully determined by its seed: a failure prints the seed and the step,
 // and "-seed S -actions STEP" replays it.
-#include "DrillModel.h"
-#include "FormObserver.h"
 #include "OffscreenNotes.h"
-#include "PinnedRandom.h"
+#include "SideBySide.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -167,6 +165,7 @@ public:
         , m_length(length)
         , m_actionRandom(seed * 2 + 1)
         , m_drawRandom(seed * 2 + 2)
+        , m_sides([this] { return NextDraw(); })
     {
         // How often this pupil gets a check right: from guessing to
         // flawless, so that every grade and its boundaries come up.
@@ -216,13 +215,9 @@ private:
     std::mt19937_64 m_actionRandom;
     std::mt19937_64 m_drawRandom;
 
-    Draws m_draws;
-    std::vector<double> m_tape;
-    std::size_t m_modelDraws = 0;
-
-    std::unique_ptr<TForm1> m_form;
-    std::unique_ptr<FormObserver> m_observer;
-    std::unique_ptr<DrillModel> m_model;
+    // The draws both sides see: the program through its pinned source, the
+    // model through the same tape, in the same order.
+    SideBySide m_sides;
     std::vector<Action> m_done;
     int m_skill = 0;
     int m_checkWeight = 14;
@@ -261,7 +256,7 @@ double Run::NextDraw()
         return 0.0;
     // The number whose pattern the BIN/HEX boxes show now: the draw that
     // once earned a point for nothing.
-    const std::string &pattern = m_model->state().label4.text;
+    const std::string &pattern = m_sides.model->state().label4.text;
     if (pattern.size() != 8)
         return 0.0;
     return std::stoi(pattern, nullptr, 2) / 256.0;
@@ -269,15 +264,13 @@ double Run::NextDraw()
 
 void Run::TopUpDraws()
 {
-    while (m_draws.values.size() < 8) {
-        m_tape.push_back(NextDraw());
-        m_draws.values.push_back(m_tape.back());
-    }
+    while (m_sides.trainer.draws.values.size() < 8)
+        m_sides.pin(NextDraw());
 }
 
 void Run::PlanRightBits(Drill drill)
 {
-    const State &state = m_model->state();
+    const State &state = m_sides.model->state();
     const std::string want = drill == Drill::BinHex ? state.FB1 : state.lbU2_OK.text;
     const std::uint8_t have = drill == Drill::BinHex ? state.boxes1 : state.boxes2;
     if (want.size() != 8)
@@ -299,7 +292,7 @@ void Run::PlanRightBits(Drill drill)
 void Run::PlanRightCheck(Drill drill)
 {
     PlanRightBits(drill);
-    const State &state = m_model->state();
+    const State &state = m_sides.model->state();
     const std::string right = drill == Drill::BinHex ? state.FH : state.lbDec.text;
     const std::string typed = drill == Drill::BinHex ? (Chance(50) ? right : right.substr(right[0] == '0' ? 1 : 0))
                                                      : (Chance(80) ? right : " " + right + " ");
@@ -323,7 +316,7 @@ void Run::PlanRightCheck(Drill drill)
 
 std::string Run::Answer(Drill drill, bool typed)
 {
-    const State &state = m_model->state();
+    const State &state = m_sides.model->state();
     const std::string right = drill == Drill::BinHex ? state.FH : state.lbDec.text;
     std::vector<std::string> answers;
     if (drill == Drill::BinHex) {
@@ -376,8 +369,9 @@ Action Run::EditAction(Drill drill)
     action.input = input < 60 ? Input::Type : Input::Paste;
     if (action.input == Input::Paste && Chance(1)) {
         // A megabyte from the clipboard, or exactly as much as the box holds.
-        const std::size_t maxLength = static_cast<std::size_t>(m_observer->EditBox(drill)->maxLength());
-        const std::string right = drill == Drill::BinHex ? m_model->state().FH : m_model->state().lbDec.text;
+        const std::size_t maxLength = static_cast<std::size_t>(m_sides.observer->EditBox(drill)->maxLength());
+        const std::string right
+            = drill == Drill::BinHex ? m_sides.model->state().FH : m_sides.model->state().lbDec.text;
         switch (Below(4)) {
         case 0:
             action.text = std::string(1 << 20, "a0 f-"[Below(5)]);
@@ -406,12 +400,12 @@ Action Run::NextAction()
         Action planned = m_plan.front();
         m_plan.pop_front();
         // A plan only holds while its page is on show.
-        if ((planned.drill == Drill::BinHex ? Page::BinHex : Page::U2) == m_model->state().page)
+        if ((planned.drill == Drill::BinHex ? Page::BinHex : Page::U2) == m_sides.model->state().page)
             return planned;
         m_plan.clear();
     }
 
-    const State &state = m_model->state();
+    const State &state = m_sides.model->state();
     const Page page = state.page;
     const bool drillPage = page != Page::Results;
     const Drill drill = page == Page::BinHex ? Drill::BinHex : Drill::U2;
@@ -519,11 +513,11 @@ void Run::Type(QLineEdit *edit, const std::string &utf8)
 
 void Run::FocusEdit(Drill drill, Focus focus)
 {
-    QLineEdit *edit = m_observer->EditBox(drill);
+    QLineEdit *edit = m_sides.observer->EditBox(drill);
     if (focus == Focus::Click) {
         QTest::mouseClick(edit, Qt::LeftButton);
     } else if (focus == Focus::Mnemonic) {
-        QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : m_form.get();
+        QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : m_sides.trainer.form.get();
         QTest::keyClick(target, drill == Drill::BinHex ? Qt::Key_H : Qt::Key_O, Qt::AltModifier);
     }
 }
@@ -532,14 +526,14 @@ void Run::Perform(const Action &action)
 {
     switch (action.kind) {
     case Kind::ClickBox:
-        QTest::mouseClick(m_observer->Box(action.n), Qt::LeftButton);
+        QTest::mouseClick(m_sides.observer->Box(action.n), Qt::LeftButton);
         break;
     case Kind::KeyBox:
-        m_observer->Box(action.n)->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(m_observer->Box(action.n), Qt::Key_Space);
+        m_sides.observer->Box(action.n)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(m_sides.observer->Box(action.n), Qt::Key_Space);
         break;
     case Kind::Edit: {
-        QLineEdit *edit = m_observer->EditBox(action.drill);
+        QLineEdit *edit = m_sides.observer->EditBox(action.drill);
         FocusEdit(action.drill, action.focus);
         if (action.caret == Caret::SelectAll)
             QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
@@ -558,7 +552,7 @@ void Run::Perform(const Action &action)
     case Kind::Check:
     case Kind::Next: {
         const bool binHex = action.drill == Drill::BinHex;
-        auto *button = m_form->findChild<QPushButton *>(action.kind == Kind::Next
+        auto *button = m_sides.trainer.child<QPushButton>(action.kind == Kind::Next
                 ? (binHex ? QStringLiteral("Button1") : QStringLiteral("Button4"))
                 : (binHex ? QStringLiteral("Button2") : QStringLiteral("bbCheck")));
         if (action.press == Press::Click) {
@@ -568,7 +562,7 @@ void Run::Perform(const Action &action)
             QTest::keyClick(button, Qt::Key_Space);
         } else {
             FocusEdit(action.drill, action.focus);
-            QLineEdit *edit = m_observer->EditBox(action.drill);
+            QLineEdit *edit = m_sides.observer->EditBox(action.drill);
             if (action.press == Press::Return)
                 QTest::keyClick(edit, Qt::Key_Return, action.modifiers);
             else
@@ -577,12 +571,12 @@ void Run::Perform(const Action &action)
         break;
     }
     case Kind::ClickTab: {
-        auto *bar = m_observer->Pages()->findChild<QTabBar *>();
+        auto *bar = m_sides.observer->Pages()->findChild<QTabBar *>();
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(action.n).center());
         break;
     }
     case Kind::CtrlTab: {
-        QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : m_observer->Pages();
+        QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : m_sides.observer->Pages();
         if (action.back)
             QTest::keyClick(target, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
         else
@@ -590,7 +584,7 @@ void Run::Perform(const Action &action)
         break;
     }
     case Kind::TabArrow: {
-        auto *bar = m_observer->Pages()->findChild<QTabBar *>();
+        auto *bar = m_sides.observer->Pages()->findChild<QTabBar *>();
         bar->setFocus(Qt::TabFocusReason);
         QTest::keyClick(bar, action.back ? Qt::Key_Left : Qt::Key_Right);
         break;
@@ -599,59 +593,59 @@ void Run::Perform(const Action &action)
         // To the window, not to an edit box that may have the focus: there
         // an unmatched Alt+letter types the letter, which is the edit box's
         // business, not the drill's.
-        QTest::keyClick(m_form.get(), static_cast<char>(action.n), Qt::AltModifier);
+        QTest::keyClick(m_sides.trainer.form.get(), static_cast<char>(action.n), Qt::AltModifier);
         break;
     case Kind::FireTimer:
-        Q_EMIT m_observer->Timer(action.drill)->timeout();
+        Q_EMIT m_sides.observer->Timer(action.drill)->timeout();
         break;
     case Kind::Reactivate:
         QApplication::setActiveWindow(nullptr);
-        QApplication::setActiveWindow(m_form.get());
+        QApplication::setActiveWindow(m_sides.trainer.form.get());
         break;
     }
 }
 
 void Run::Apply(const Action &action)
 {
-    m_model->BeginAction();
-    const Page page = m_model->state().page;
+    m_sides.model->BeginAction();
+    const Page page = m_sides.model->state().page;
     switch (action.kind) {
     case Kind::ClickBox:
     case Kind::KeyBox:
-        m_model->ToggleBox(action.n < 8 ? Drill::BinHex : Drill::U2, action.n % 8);
+        m_sides.model->ToggleBox(action.n < 8 ? Drill::BinHex : Drill::U2, action.n % 8);
         break;
     case Kind::Edit: {
         const auto edit = action.caret == Caret::End ? DrillModel::Edit::Append : DrillModel::Edit::Replace;
-        m_model->EditText(action.drill, edit, action.input == Input::Erase ? std::string() : action.text);
+        m_sides.model->EditText(action.drill, edit, action.input == Input::Erase ? std::string() : action.text);
         break;
     }
     case Kind::Check:
-        m_model->Check(action.drill);
+        m_sides.model->Check(action.drill);
         break;
     case Kind::Next:
-        m_model->Next(action.drill);
+        m_sides.model->Next(action.drill);
         break;
     case Kind::ClickTab:
-        m_model->ShowPage(static_cast<Page>(action.n));
+        m_sides.model->ShowPage(static_cast<Page>(action.n));
         break;
     case Kind::CtrlTab:
         // Ctrl+Tab goes round the pages.
-        m_model->ShowPage(static_cast<Page>((static_cast<int>(page) + (action.back ? 2 : 1)) % 3));
+        m_sides.model->ShowPage(static_cast<Page>((static_cast<int>(page) + (action.back ? 2 : 1)) % 3));
         break;
     case Kind::TabArrow: {
         // The arrows stop at the first and the last tab.
         const int next = static_cast<int>(page) + (action.back ? -1 : 1);
         if (next >= 0 && next < 3)
-            m_model->ShowPage(static_cast<Page>(next));
+            m_sides.model->ShowPage(static_cast<Page>(next));
         break;
     }
     case Kind::StrayMnemonic:
         break;
     case Kind::FireTimer:
-        m_model->FireTimer(action.drill);
+        m_sides.model->FireTimer(action.drill);
         break;
     case Kind::Reactivate:
-        m_model->Activate();
+        m_sides.model->Activate();
         break;
     }
     // Enter leaves its edit box focused with the whole text selected; any
@@ -665,7 +659,7 @@ bool Run::CheckTimer(
     Drill drill, const TimerState &model, std::int64_t started, std::int64_t ended, std::vector<std::string> &problems)
 {
     Deadline &known = m_deadline[drill == Drill::BinHex ? 0 : 1];
-    PauseTimer *timer = m_observer->Timer(drill);
+    PauseTimer *timer = m_sides.observer->Timer(drill);
     const char *name = drill == Drill::BinHex ? "Timer1" : "Timer2";
     if (!model.enabled || !timer->enabled()) {
         known.running = false;
@@ -711,10 +705,10 @@ bool Run::CheckTimer(
 
 bool Run::Compare(const std::string &what, std::int64_t started, std::int64_t ended)
 {
-    const State program = m_observer->Read(m_draws, m_tape.size());
-    std::vector<std::string> problems = Differences(m_model->state(), program);
-    CheckTimer(Drill::BinHex, m_model->state().timer1, started, ended, problems);
-    CheckTimer(Drill::U2, m_model->state().timer2, started, ended, problems);
+    const State program = m_sides.read();
+    std::vector<std::string> problems = Differences(m_sides.model->state(), program);
+    CheckTimer(Drill::BinHex, m_sides.model->state().timer1, started, ended, problems);
+    CheckTimer(Drill::U2, m_sides.model->state().timer2, started, ended, problems);
     if (problems.empty())
         return true;
     std::fprintf(stderr, "\nFIRST DIFFERENCE after %s\n", what.c_str());
@@ -730,42 +724,25 @@ void Run::Report(const std::vector<std::string> &problems, const State &program)
     for (std::size_t step = 0; step < m_done.size(); ++step)
         std::fprintf(stderr, "  %zu. %s\n", step + 1, m_done[step].Describe().c_str());
     std::fprintf(stderr, "draws handed out so far:");
-    for (const double value : m_tape)
+    for (const double value : m_sides.tape)
         std::fprintf(stderr, " %.17g", value);
     std::fprintf(stderr, "\ndifferences:\n");
     for (const std::string &line : problems)
         std::fprintf(stderr, "  %s\n", line.c_str());
-    std::fprintf(stderr, "model:\n%sprogram:\n%s", Describe(m_model->state()).c_str(), Describe(program).c_str());
+    std::fprintf(stderr, "model:\n%sprogram:\n%s", Describe(m_sides.model->state()).c_str(), Describe(program).c_str());
 }
 
 bool Run::Execute()
 {
-    // The draws both sides see: the program through its pinned source, the
-    // model through the same tape, in the same order.
-    m_form = std::make_unique<TForm1>(std::make_unique<PinnedRandom>(m_draws));
-    m_observer = std::make_unique<FormObserver>(*m_form);
-    const auto *label6 = m_form->findChild<QLabel *>(QStringLiteral("Label6"));
-    m_model = std::make_unique<DrillModel>(
-        [this] {
-            if (m_modelDraws == m_tape.size()) {
-                m_tape.push_back(NextDraw());
-                m_draws.values.push_back(m_tape.back());
-            }
-            return m_tape[m_modelDraws++];
-        },
-        label6->palette().color(QPalette::WindowText).rgb() & 0xFFFFFF,
-        static_cast<std::size_t>(m_observer->EditBox(Drill::BinHex)->maxLength()));
+    m_sides.build();
     if (!Compare("creating the window", Now(), Now()))
         return false;
 
     TopUpDraws();
-    m_form->show();
-    if (!QTest::qWaitForWindowActive(m_form.get())) {
+    if (!m_sides.activate()) {
         std::fprintf(stderr, "the window did not become active\n");
         return false;
     }
-    m_model->BeginAction();
-    m_model->Activate();
     if (!Compare("showing the window", Now(), Now()))
         return false;
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Zorvik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "PinnedRandom.h"
+#include "Trainer.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -33,61 +33,44 @@ private Q_SLOTS:
     void buddies();
 
 private:
-    template<typename T = QWidget> T *child(const char *name) const
-    {
-        auto *widget = m_form->findChild<T *>(QLatin1String(name));
-        if (!widget)
-            qFatal("no control named %s", name);
-        return widget;
-    }
-    void showPage(const char *page) const;
-
-    Draws m_draws;
-    TForm1 *m_form = nullptr;
+    std::unique_ptr<Trainer> m_trainer;
 };
 
 void TestWindow::init()
 {
-    m_draws = {};
-    m_form = new TForm1(std::make_unique<PinnedRandom>(m_draws));
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form));
-    // Showing the window activates it, and the first tasks are drawn then.
-    QTRY_COMPARE(m_draws.randomizeCalls, 1);
+    m_trainer = std::make_unique<Trainer>();
+    // The first activation draws the first tasks.
+    QVERIFY(m_trainer->start());
 }
 
 void TestWindow::cleanup()
 {
-    delete m_form;
-    m_form = nullptr;
-}
-
-void TestWindow::showPage(const char *page) const
-{
-    auto *pages = child<QTabWidget>("PageControl1");
-    pages->setCurrentWidget(child(page));
+    m_trainer.reset();
 }
 
 void TestWindow::opensOnPageU2()
 {
-    QCOMPARE(m_form->windowTitle(), QStringLiteral("Zorvik"));
-    auto *pages = child<QTabWidget>("PageControl1");
-    QCOMPARE(pages->currentWidget(), child("TabSheet2"));
+    QCOMPARE(m_trainer->form->windowTitle(), QStringLiteral("Zorvik"));
+    auto *pages = m_trainer->child<QTabWidget>("PageControl1");
+    QCOMPARE(pages->currentWidget(), m_trainer->child("TabSheet2"));
     QCOMPARE(pages->count(), 3);
     QCOMPARE(pages->tabText(0), QStringLiteral("BIN HEX"));
     QCOMPARE(pages->tabText(1), QStringLiteral("U2"));
     QCOMPARE(pages->tabText(2), QStringLiteral("&Wyniki"));
-    QCOMPARE(pages->geometry(), m_form->rect());
-    QCOMPARE(m_form->pos(), QPoint(445, 317));
-    QVERIFY(!child<PauseTimer>("Timer1")->enabled());
-    QVERIFY(!child<PauseTimer>("Timer2")->enabled());
+    QCOMPARE(pages->geometry(), m_trainer->form->rect());
+    QCOMPARE(m_trainer->form->pos(), QPoint(445, 317));
+    QVERIFY(!m_trainer->child<PauseTimer>("Timer1")->enabled());
+    QVERIFY(!m_trainer->child<PauseTimer>("Timer2")->enabled());
 }
 
 void TestWindow::pagesKeepTheirClientArea()
 {
+    // The window keeps the layout's client area and every page its own,
+    // whatever the width of the style's tab frame.
+    QCOMPARE(m_trainer->form->size(), QSize(401, 180));
     for (const char *page : {"TabSheet1", "TabSheet2", "TabSheet3"}) {
-        showPage(page);
-        QCOMPARE(child(page)->size(), QSize(393, 152));
+        m_trainer->showPage(page);
+        QCOMPARE(m_trainer->child(page)->size(), QSize(393, 152));
     }
 }
 
@@ -153,10 +136,10 @@ void TestWindow::controls()
     QFETCH(bool, visible);
 
     for (const char *page : {"TabSheet1", "TabSheet2", "TabSheet3"}) {
-        if (child(page)->isAncestorOf(child(qPrintable(name))))
-            showPage(page);
+        if (m_trainer->child(page)->isAncestorOf(m_trainer->child(name)))
+            m_trainer->showPage(page);
     }
-    auto *widget = child(qPrintable(name));
+    auto *widget = m_trainer->child(name);
     QCOMPARE(widget->parentWidget()->objectName(), parent);
     if (rect.isEmpty())
         QCOMPARE(widget->pos(), rect.topLeft());
@@ -167,12 +150,12 @@ void TestWindow::controls()
 
 void TestWindow::labelsSizeToTheirCaptions()
 {
-    for (auto *label : m_form->findChildren<AutoSizeLabel *>()) {
+    for (auto *label : m_trainer->form->findChildren<AutoSizeLabel *>()) {
         label->ensurePolished();
         QCOMPARE(label->size(), label->sizeHint());
     }
     // Captions with "&" show a mnemonic, not the ampersand.
-    auto *hex = child<QLabel>("Label3");
+    auto *hex = m_trainer->child<QLabel>("Label3");
     QVERIFY(hex->width() < hex->fontMetrics().horizontalAdvance(QStringLiteral("&HEX:")) + 2 * hex->margin() + 2);
 }
 
@@ -217,7 +200,7 @@ void TestWindow::fontsAndColours()
     QFETCH(bool, italic);
     QFETCH(QColor, colour);
 
-    auto *label = child<QLabel>(qPrintable(name));
+    auto *label = m_trainer->child<QLabel>(name);
     label->ensurePolished();
     const QFont font = label->font();
     QCOMPARE(font.family(), family);
@@ -249,24 +232,24 @@ void TestWindow::panelColours()
     QFETCH(QString, name);
     QFETCH(QColor, colour);
 
-    auto *panel = child<QFrame>(qPrintable(name));
+    auto *panel = m_trainer->child<QFrame>(name);
     QVERIFY(panel->autoFillBackground());
     QCOMPARE(panel->palette().color(QPalette::Window), colour);
     QCOMPARE(panel->frameShadow(), QFrame::Raised);
 
     // What is painted inside the bevel is the panel's colour.
     for (const char *page : {"TabSheet1", "TabSheet2", "TabSheet3"}) {
-        if (child(page)->isAncestorOf(panel))
-            showPage(page);
+        if (m_trainer->child(page)->isAncestorOf(panel))
+            m_trainer->showPage(page);
     }
     QCOMPARE(panel->grab().toImage().pixelColor(2, 2), colour);
 }
 
 void TestWindow::tabOrderOfTheU2Boxes()
 {
-    m_form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_form));
-    child("CheckBox9")->setFocus();
+    m_trainer->form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_trainer->form.get()));
+    m_trainer->child("CheckBox9")->setFocus();
     QStringList visited {QApplication::focusWidget()->objectName()};
     for (int step = 0; step < 10; ++step) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -281,10 +264,10 @@ void TestWindow::tabOrderOfTheU2Boxes()
 
 void TestWindow::panelsFollowTheWindowSize()
 {
-    m_form->resize(m_form->size() + QSize(200, 100));
+    m_trainer->form->resize(m_trainer->form->size() + QSize(200, 100));
     const auto expect = [this](const char *page, const char *panel, QRect rect) {
-        showPage(page);
-        QCOMPARE(child(panel)->geometry(), rect);
+        m_trainer->showPage(page);
+        QCOMPARE(m_trainer->child(panel)->geometry(), rect);
     };
     expect("TabSheet1", "Panel1", {0, 0, 593, 104});
     expect("TabSheet1", "Panel2", {428, 104, 165, 148});
@@ -295,18 +278,18 @@ void TestWindow::panelsFollowTheWindowSize()
     expect("TabSheet3", "Panel7", {0, 0, 593, 50});
     expect("TabSheet3", "Panel8", {0, 50, 593, 202});
     // Controls placed by coordinates stay where they are.
-    QCOMPARE(child("Button2")->geometry(), QRect(324, 40, 64, 25));
+    QCOMPARE(m_trainer->child("Button2")->geometry(), QRect(324, 40, 64, 25));
 }
 
 void TestWindow::buddies()
 {
-    QCOMPARE(child<QLabel>("Label3")->buddy(), child("edHEX"));
-    QCOMPARE(child<QLabel>("Label13")->buddy(), child("edU2V"));
-    QCOMPARE(child<QLabel>("lbDec_")->buddy(), child("edU2V"));
-    QCOMPARE(child<QPushButton>("Button2")->text(), QStringLiteral("&Check"));
-    QCOMPARE(child<QPushButton>("bbCheck")->text(), QStringLiteral("&Check"));
-    QCOMPARE(child<QPushButton>("Button1")->text(), QStringLiteral("&Next"));
-    QCOMPARE(child<QPushButton>("Button4")->text(), QStringLiteral("&Next"));
+    QCOMPARE(m_trainer->child<QLabel>("Label3")->buddy(), m_trainer->child("edHEX"));
+    QCOMPARE(m_trainer->child<QLabel>("Label13")->buddy(), m_trainer->child("edU2V"));
+    QCOMPARE(m_trainer->child<QLabel>("lbDec_")->buddy(), m_trainer->child("edU2V"));
+    QCOMPARE(m_trainer->child<QPushButton>("Button2")->text(), QStringLiteral("&Check"));
+    QCOMPARE(m_trainer->child<QPushButton>("bbCheck")->text(), QStringLiteral("&Check"));
+    QCOMPARE(m_trainer->child<QPushButton>("Button1")->text(), QStringLiteral("&Next"));
+    QCOMPARE(m_trainer->child<QPushButton>("Button4")->text(), QStringLiteral("&Next"));
 }
 
 QTEST_MAIN(TestWindow)

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Renders each page of the window to a PNG, for the README and for looking
 // at the layout without a display: zorvik_shots OUTPUT_FOLDER
+#include "uLanguage.h"
 #include "uMAIN.h"
 
 #include <QApplication>
@@ -17,6 +18,9 @@ int main(int argc, char *argv[])
         return 2;
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));
+
+    // In the desktop's language, as the program itself would start.
+    InstallTranslations(application, WindowLanguage(QLocale::system().uiLanguages()));
 
     TForm1 Form1;
     Form1.show();

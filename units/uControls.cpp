@@ -44,6 +44,18 @@ void AutoSizeLabel::setCaption(const QString &caption)
     Q_EMIT captionChanged();
 }
 
+void ApplyFontPixelSizes(QWidget *root)
+{
+    for (QWidget *widget : root->findChildren<QWidget *>()) {
+        const QVariant pixels = widget->property("fontPixelSize");
+        if (!pixels.isValid())
+            continue;
+        QFont font = widget->font();
+        font.setPixelSize(pixels.toInt());
+        widget->setFont(font);
+    }
+}
+
 QAccessibleInterface *FormAccessible(const QString &className, QObject *object)
 {
     if (!object->isWidgetType())

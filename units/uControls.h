@@ -59,6 +59,14 @@ Q_SIGNALS:
     void captionChanged();
 };
 
+// Gives the captions that carry the dynamic property "fontPixelSize" in the
+// layout that font size in pixels, as the drill's screens were drawn: Qt
+// Designer's font property holds only point sizes, which come out at
+// different pixel sizes on screens of different resolution. A style sheet
+// could say the same, but it costs each of these labels the style-sheet
+// engine, at start-up and in memory. Called once the layout is built.
+void ApplyFontPixelSizes(QWidget *root);
+
 // What a screen reader is told about the window and its coloured panels,
 // where Qt's default misleads. A plain top-level QWidget is shown as a
 // "filler", so screen readers do not know it as a window and do not say

@@ -2,13 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uMAIN.h"
 
+#include "uRules.h"
 #include "uStringi.h"
 
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QStackedWidget>
 #include <QTabBar>
 
+#include <algorithm>
 #include <chrono>
 
 using namespace std::chrono_literals;
@@ -46,18 +49,6 @@ std::string IntToStr(std::int32_t value)
     return std::to_string(value);
 }
 
-// "%02X": upper-case hexadecimal right-aligned in two characters, padded
-// with a space, so 5 gives " 5" and 200 gives "C8".
-std::string Format02X(std::uint8_t value)
-{
-    static constexpr char digits[] = "0123456789ABCDEF";
-    std::string text;
-    if (value >= 16)
-        text += digits[value / 16];
-    text += digits[value % 16];
-    return text.size() < 2 ? " " + text : text;
-}
-
 void SetFontColor(QWidget *widget, const QColor &color)
 {
     QPalette palette = widget->palette();
@@ -73,37 +64,7 @@ std::string Pattern(const TTCB &boxes)
     return text;
 }
 
-// Binary digits of value, most significant first, at least eight of them.
-std::string BinaryDigits(std::uint64_t value)
-{
-    std::string text;
-    while (value > 0) {
-        text.insert(text.begin(), (value & 1U) != 0 ? '1' : '0');
-        value >>= 1U;
-    }
-    return Lead0(text, 8);
-}
-
 } // namespace
-
-std::string GradeText(std::int32_t earned, std::int32_t possible)
-{
-    // Cross-multiplied in 64 bits: exact, so each boundary falls in the row
-    // the scale puts it in (exactly 2/5 is already "dop").
-    const std::int64_t e = earned;
-    const std::int64_t p = possible;
-    if (e * 5 < p * 2)
-        return "ndst";
-    if (e * 2 <= p)
-        return "dop";
-    if (e * 4 <= p * 3)
-        return "dst";
-    if (e * 100 <= p * 83)
-        return "db";
-    if (e * 100 <= p * 97)
-        return "bdb";
-    return "cel";
-}
 
 TForm1::TForm1(std::unique_ptr<RandomSource> random, QWidget *parent)
     : QWidget(parent)
@@ -112,6 +73,7 @@ TForm1::TForm1(std::unique_ptr<RandomSource> random, QWidget *parent)
     // Qt keeps its first answer for each widget, so the factory comes first.
     QAccessible::installFactory(FormAccessible);
     setupUi(this);
+    ApplyFontPixelSizes(this);
     // uic keeps only the size of the top-level geometry, not its place.
     move(445, 317);
     // uic creates a page's loose labels before its panels, and screen readers
@@ -125,6 +87,8 @@ TForm1::TForm1(std::unique_ptr<RandomSource> random, QWidget *parent)
     // the labels can take the size of their text.
     for (AutoSizeLabel *label : findChildren<AutoSizeLabel *>())
         label->adjustSize();
+    MakeRoomForCaptions();
+    m_gradeCopyX = lbOcena2->x();
 
     connect(PageControl1, &QTabWidget::currentChanged, this, &TForm1::PageControl1Change);
     connect(Timer1, &PauseTimer::timeout, this, &TForm1::Timer1Timer);
@@ -135,10 +99,9 @@ TForm1::TForm1(std::unique_ptr<RandomSource> random, QWidget *parent)
     connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
     // toggled fires on every real change, by the pupil or by a draw, and
     // the pattern labels must follow both.
-    for (QCheckBox *box : {CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5, CheckBox6, CheckBox7, CheckBox8})
+    for (QCheckBox *box : BinHexBoxes())
         connect(box, &QCheckBox::toggled, this, &TForm1::CheckBox1Change);
-    for (QCheckBox *box :
-        {CheckBox9, CheckBox10, CheckBox11, CheckBox12, CheckBox13, CheckBox14, CheckBox15, CheckBox16})
+    for (QCheckBox *box : U2Boxes())
         connect(box, &QCheckBox::toggled, this, &TForm1::CheckBox9Change);
     connect(lbOcena, &AutoSizeLabel::captionChanged, this, &TForm1::lbOcenaChangeBounds);
     connect(lbOcena1, &AutoSizeLabel::captionChanged, this, &TForm1::lbOcenaChangeBounds);
@@ -153,35 +116,24 @@ TForm1::TForm1(std::unique_ptr<RandomSource> random, QWidget *parent)
 
 TForm1::~TForm1() = default;
 
+TTCB TForm1::BinHexBoxes() const
+{
+    return {CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5, CheckBox6, CheckBox7, CheckBox8};
+}
+
+TTCB TForm1::U2Boxes() const
+{
+    return {CheckBox9, CheckBox10, CheckBox11, CheckBox12, CheckBox13, CheckBox14, CheckBox15, CheckBox16};
+}
+
 std::string TForm1::Dec2Bin(std::int32_t I)
 {
-    return BinaryDigits(I > 0 ? static_cast<std::uint64_t>(I) : 0U);
+    return ::Dec2Bin(I);
 }
 
 std::string TForm1::U22Bin(std::int32_t I)
 {
-    if (I > 0)
-        return Dec2Bin(I);
-
-    // Widened before negating, so that the lowest 32-bit value has a magnitude.
-    std::string S = BinaryDigits(static_cast<std::uint64_t>(-static_cast<std::int64_t>(I)));
-    for (char &digit : S)
-        digit = digit == '0' ? '1' : '0';
-
-    const auto Add = [](char C1, char &C2) {
-        if (C1 == '0') {
-            const char sum = C2;
-            C2 = '0';
-            return sum;
-        }
-        if (C2 == '0')
-            return '1';
-        return '0';
-    };
-    char carry = '1';
-    for (auto digit = S.rbegin(); digit != S.rend(); ++digit)
-        *digit = Add(*digit, carry);
-    return S;
+    return ::U22Bin(I);
 }
 
 void TForm1::FormActivate()
@@ -191,8 +143,8 @@ void TForm1::FormActivate()
     FN = 0;
     FL = 0;
     FG = 0;
-    TCB1 = {CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5, CheckBox6, CheckBox7, CheckBox8};
-    TCB2 = {CheckBox9, CheckBox10, CheckBox11, CheckBox12, CheckBox13, CheckBox14, CheckBox15, CheckBox16};
+    TCB1 = BinHexBoxes();
+    TCB2 = U2Boxes();
     // The checks compare these labels, not the boxes: they must hold the
     // boxes' pattern from the start, or a right first answer counts wrong.
     Label4->setCaption(Caption(Pattern(TCB1)));
@@ -210,7 +162,10 @@ void TForm1::Next1()
     FB1 = Dec2Bin(FX);
     for (QCheckBox *box : TCB1)
         box->setChecked(false);
-    edHEX->clear();
+    // setText, not clear(): clear() can be undone, so the box would keep
+    // every answer of the lesson in its undo history, and Ctrl+Z would bring
+    // back the last task's answer.
+    edHEX->setText(QString());
     Label4->hide();
     Label5->hide();
     Label1->setCaption(Caption(IntToStr(FX)));
@@ -241,23 +196,44 @@ void TForm1::Next2()
     for (QCheckBox *box : TCB2)
         box->setChecked(false);
     lbU2_MY->hide();
-    edU2V->clear();
+    // As in Next1: no undo history across tasks.
+    edU2V->setText(QString());
 }
 
-void TForm1::CountCheck(std::int32_t &possible, std::int32_t &earned)
+QString TForm1::GradeCaption(Grade grade)
 {
-    possible += 2;
-    if (possible % 10 == 0)
-        ++earned;
+    switch (grade) {
+    case Grade::Ndst:
+        //: Polish school grade 1 of 6, a fail ("niedostateczny").
+        return tr("ndst");
+    case Grade::Dop:
+        //: Polish school grade 2 of 6, the lowest pass ("dopuszczający").
+        return tr("dop");
+    case Grade::Dst:
+        //: Polish school grade 3 of 6 ("dostateczny").
+        return tr("dst");
+    case Grade::Db:
+        //: Polish school grade 4 of 6 ("dobry").
+        return tr("db");
+    case Grade::Bdb:
+        //: Polish school grade 5 of 6 ("bardzo dobry").
+        return tr("bdb");
+    case Grade::Cel:
+        //: Polish school grade 6 of 6, the best ("celujący").
+        return tr("cel");
+    }
+    Q_UNREACHABLE();
 }
 
 void TForm1::ShowScore(std::int32_t earned, std::int32_t possible, AutoSizeLabel *score, AutoSizeLabel *grade)
 {
-    score->setCaption(QStringLiteral("Wynik: %1/%2").arg(earned).arg(possible));
-    if (possible < 20)
-        grade->setCaption(QStringLiteral("-%1-").arg(10 - possible / 2));
+    //: The score line: points earned, then points possible.
+    score->setCaption(tr("Wynik: %1/%2").arg(earned).arg(possible));
+    if (const std::int32_t left = ChecksBeforeGrade(possible); left > 0)
+        //: The checks still needed before a grade is given, 9 down to 1.
+        grade->setCaption(tr("-%1-").arg(left));
     else
-        grade->setCaption(Caption(GradeText(earned, possible)));
+        grade->setCaption(GradeCaption(GradeFor(earned, possible)));
 }
 
 void TForm1::CheckBox1Change()
@@ -300,12 +276,15 @@ void TForm1::Button1Click()
     Next1();
 }
 
-void TForm1::edHEXKeyDown(int &Key)
+void TForm1::edHEXKeyDown(QLineEdit *Sender, int &Key)
 {
     if (Key == Qt::Key_Return || Key == Qt::Key_Enter) {
-        Button2Click();
+        if (Sender == edHEX)
+            Button2Click();
+        else
+            bbCheckClick();
         // The whole answer is selected, so the next typing replaces it.
-        edHEX->selectAll();
+        Sender->selectAll();
         Key = 0;
     } else if (Key == Qt::Key_Escape) {
         QCoreApplication::exit(0);
@@ -354,18 +333,6 @@ void TForm1::Button4Click()
     Timer2->setEnabled(false);
 }
 
-void TForm1::edU2VKeyDown(int &Key)
-{
-    if (Key == Qt::Key_Return || Key == Qt::Key_Enter) {
-        bbCheckClick();
-        edU2V->selectAll();
-        Key = 0;
-    } else if (Key == Qt::Key_Escape) {
-        QCoreApplication::exit(0);
-        Key = 0;
-    }
-}
-
 void TForm1::Timer2Timer()
 {
     Next2();
@@ -381,17 +348,48 @@ void TForm1::lbOcenaChangeBounds()
     lbOcena->move((Panel2->width() - lbOcena->width()) / 2, lbOcena->y());
     lbOcena2->setCaption(lbOcena->text());
     lbOcena3->setCaption(lbOcena1->text());
+    // The copies stand where the layout puts them, unless a longer grade
+    // than the layout was drawn for (a translation's) would come closer to
+    // the page's edge than the margin; the page may be hidden and not laid
+    // out, so its width is the layout's at least.
+    constexpr int Margin = 8;
+    for (AutoSizeLabel *copy : {lbOcena2, lbOcena3}) {
+        const int pageWidth = std::max(copy->parentWidget()->width(), PageClientSize.width());
+        copy->move(std::min(m_gradeCopyX, pageWidth - Margin - copy->width()), copy->y());
+    }
+}
+
+void TForm1::MakeRoomForCaptions()
+{
+    // A caption longer than the layout was drawn for (a translation's)
+    // would run into its edit box: the box's left edge moves right, past the
+    // caption and a small gap, and its right edge stays.
+    constexpr int Gap = 4;
+    for (QLabel *caption : findChildren<QLabel *>()) {
+        QWidget *box = caption->buddy();
+        if (!box || box->parentWidget() != caption->parentWidget() || caption->x() >= box->x())
+            continue;
+        if (const int end = caption->geometry().right(); end >= box->x())
+            box->setGeometry(box->geometry().adjusted(end + 1 + Gap - box->x(), 0, 0, 0));
+    }
 }
 
 void TForm1::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    // The tab frame's margins depend on the style and are only laid out
-    // now, before the window is mapped: size the window so that every page
-    // keeps the client area its controls are placed in.
+    // The tab frame's width depends on the style and is only laid out now,
+    // before the window is mapped. The layout's window and pages were drawn
+    // for a frame of 4 pixels a side; a thinner frame leaves room, which
+    // goes round the pages, so that both keep their sizes. A thicker one
+    // makes the window grow instead, so that no control is cut off.
     if (!m_pagesFitted) {
         m_pagesFitted = true;
-        resize(size() + PageClientSize - TabSheet2->size());
+        const QSize room = TabSheet2->size() - PageClientSize;
+        const int width = std::max(room.width(), 0);
+        const int height = std::max(room.height(), 0);
+        auto *stack = PageControl1->findChild<QStackedWidget *>(QString(), Qt::FindDirectChildrenOnly);
+        stack->setContentsMargins(width / 2, height / 2, width - width / 2, height - height / 2);
+        resize(size() + QSize(width, height) - room);
     }
 }
 
@@ -410,10 +408,7 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress && (watched == edHEX || watched == edU2V)) {
         int key = static_cast<QKeyEvent *>(event)->key();
-        if (watched == edHEX)
-            edHEXKeyDown(key);
-        else
-            edU2VKeyDown(key);
+        edHEXKeyDown(static_cast<QLineEdit *>(watched), key);
         return key == 0;
     }
     // QTabBar turns the "&" of "&Wyniki" into an Alt shortcut; the page

@@ -4,6 +4,7 @@
 
 #include "uControls.h"
 #include "uRandom.h"
+#include "uRules.h"
 #include "ui_uMAIN.h"
 
 #include <QWidget>
@@ -14,14 +15,11 @@
 #include <vector>
 
 class QCheckBox;
+class QLineEdit;
 
 // The eight bit boxes of one drill, most significant bit first. The window
 // owns the boxes; the table only points at them.
 using TTCB = std::vector<QCheckBox *>;
-
-// The grade on the Polish school scale for earned of possible points
-// (possible > 0), compared exactly in integers.
-std::string GradeText(std::int32_t earned, std::int32_t possible);
 
 // The trainer window: its controls come from the layout (Ui_TForm1), its
 // methods are the handlers of their events.
@@ -45,14 +43,14 @@ public:
     void CheckBox1Change();
     void Button2Click();
     void Button1Click();
-    void edHEXKeyDown(int &Key);
+    // Serves both answer boxes: edHEX and edU2V.
+    void edHEXKeyDown(QLineEdit *Sender, int &Key);
     void Timer1Timer();
 
     // Page "U2"
     void CheckBox9Change();
     void bbCheckClick();
     void Button4Click();
-    void edU2VKeyDown(int &Key);
     void Timer2Timer();
 
     // Page changes and the "&Wyniki" page
@@ -67,8 +65,15 @@ protected:
 private:
     friend class DrillProbe;
 
-    // The score rules shared by both drills.
-    static void CountCheck(std::int32_t &possible, std::int32_t &earned);
+    // The bit boxes of each drill in the layout, most significant bit first.
+    TTCB BinHexBoxes() const;
+    TTCB U2Boxes() const;
+
+    void MakeRoomForCaptions();
+
+    // The grade as the pupil reads it.
+    static QString GradeCaption(Grade grade);
+    // The score line and grade, shared by both drills.
     static void ShowScore(std::int32_t earned, std::int32_t possible, AutoSizeLabel *score, AutoSizeLabel *grade);
     std::int8_t DrawU2();
 
@@ -88,4 +93,5 @@ private:
     std::unique_ptr<RandomSource> m_random;
     bool m_activated = false;
     bool m_pagesFitted = false;
+    int m_gradeCopyX = 0;
 };

@@ -1,0 +1,215 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="pl">
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>BIN HEX</source>
+        <translation>BIN HEX</translation>
+    </message>
+    <message>
+        <source>Ćwiczenie BIN HEX: liczba do zapisania dwójkowo i szesnastkowo</source>
+        <translation>BIN HEX drill: the number to write in binary and in hexadecimal</translation>
+    </message>
+    <message>
+        <source>bit 7 (128)</source>
+        <translation>bit 7 (128)</translation>
+    </message>
+    <message>
+        <source>Ćwiczenie BIN HEX: bit liczby w zapisie dwójkowym</source>
+        <translation>BIN HEX drill: a bit of the number in binary</translation>
+    </message>
+    <message>
+        <source>bit 6 (64)</source>
+        <translation>bit 6 (64)</translation>
+    </message>
+    <message>
+        <source>bit 5 (32)</source>
+        <translation>bit 5 (32)</translation>
+    </message>
+    <message>
+        <source>bit 4 (16)</source>
+        <translation>bit 4 (16)</translation>
+    </message>
+    <message>
+        <source>bit 3 (8)</source>
+        <translation>bit 3 (8)</translation>
+    </message>
+    <message>
+        <source>bit 2 (4)</source>
+        <translation>bit 2 (4)</translation>
+    </message>
+    <message>
+        <source>bit 1 (2)</source>
+        <translation>bit 1 (2)</translation>
+    </message>
+    <message>
+        <source>bit 0 (1)</source>
+        <translation>bit 0 (1)</translation>
+    </message>
+    <message>
+        <source>&amp;HEX:</source>
+        <translation>&amp;HEX:</translation>
+    </message>
+    <message>
+        <source>Ćwiczenie BIN HEX: liczba szesnastkowo, dwie cyfry; Enter sprawdza, Escape zamyka program</source>
+        <translation>BIN HEX drill: the number in hexadecimal, two digits; Enter checks, Escape closes the program</translation>
+    </message>
+    <message>
+        <source>Ćwiczenie BIN HEX: poprawna odpowiedź szesnastkowa</source>
+        <translation>BIN HEX drill: the right hexadecimal answer</translation>
+    </message>
+    <message>
+        <source>Ćwiczenie BIN HEX: sprawdź bity i odpowiedź szesnastkową</source>
+        <translation>BIN HEX drill: check the bits and the hexadecimal answer</translation>
+    </message>
+    <message>
+        <source>&amp;Check</source>
+        <translation>&amp;Check</translation>
+    </message>
+    <message>
+        <source>Ćwiczenie BIN HEX: nowa liczba</source>
+        <translation>BIN HEX drill: a new number</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Next</translation>
+    </message>
+    <message>
+        <source>Ćwiczenie BIN HEX: twoje bity</source>
+        <translation>BIN HEX drill: your bits</translation>
+    </message>
+    <message>
+        <source>Ćwiczenie BIN HEX: poprawne bity</source>
+        <translation>BIN HEX drill: the right bits</translation>
+    </message>
+    <message>
+        <source>Ćwiczenie BIN HEX: ocena albo liczba sprawdzeń brakujących do oceny</source>
+        <translation>BIN HEX drill: grade, or the checks still needed for one</translation>
+    </message>
+    <message>
+        <source>nn</source>
+        <translation>n/a</translation>
+    </message>
+    <message>
+        <source>Ćwiczenie BIN HEX: wynik, punkty zdobyte z możliwych</source>
+        <translation>BIN HEX drill: score, points earned of points possible</translation>
+    </message>
+    <message>
+        <source>Wynik: 0</source>
+        <translation>Score: 0</translation>
+    </message>
+    <message>
+        <source>U2</source>
+        <translation>U2</translation>
+    </message>
+    <message>
+        <source>Ćwiczenie U2: liczba do zapisania w 8-bitowym kodzie U2</source>
+        <translation>U2 drill: the number to write as an 8-bit U2 pattern</translation>
+    </message>
+    <message>
+        <source>Ćwiczenie U2: bit znaku, w kodzie U2 wart -128</source>
+        <translation>U2 drill: the sign bit, worth -128 in U2</translation>
+    </message>
+    <message>
+        <source>Ćwiczenie U2: bit liczby w kodzie U2</source>
+        <translation>U2 drill: a bit of the number in U2</translation>
+    </message>
+    <message>
+        <source>Ćwiczenie U2: twoje bity</source>
+        <translation>U2 drill: your bits</translation>
+    </message>
+    <message>
+        <source>Ćwiczenie U2: poprawny zapis w kodzie U2</source>
+        <translation>U2 drill: the right U2 pattern</translation>
+    </message>
+    <message>
+        <source>Ćwiczenie U2: zapis w kodzie U2 do odczytania jako liczba dziesiętna</source>
+        <translation>U2 drill: the U2 pattern to read as a decimal number</translation>
+    </message>
+    <message>
+        <source>&amp;Odp.:</source>
+        <translation>&amp;Answer:</translation>
+    </message>
+    <message>
+        <source>Ćwiczenie U2: wartość dziesiętna zapisu w kodzie U2; Enter sprawdza, Escape zamyka program</source>
+        <translation>U2 drill: the decimal value of the U2 pattern; Enter checks, Escape closes the program</translation>
+    </message>
+    <message>
+        <source>Ćwiczenie U2: poprawna odpowiedź dziesiętna</source>
+        <translation>U2 drill: the right decimal answer</translation>
+    </message>
+    <message>
+        <source>Ćwiczenie U2: ocena albo liczba sprawdzeń brakujących do oceny</source>
+        <translation>U2 drill: grade, or the checks still needed for one</translation>
+    </message>
+    <message>
+        <source>Ćwiczenie U2: sprawdź bity i odpowiedź dziesiętną</source>
+        <translation>U2 drill: check the bits and the decimal answer</translation>
+    </message>
+    <message>
+        <source>Ćwiczenie U2: nowe liczby</source>
+        <translation>U2 drill: new numbers</translation>
+    </message>
+    <message>
+        <source>Ćwiczenie U2: wynik, punkty zdobyte z możliwych</source>
+        <translation>U2 drill: score, points earned of points possible</translation>
+    </message>
+    <message>
+        <source>Wynik: 0/-</source>
+        <translation>Score: 0/-</translation>
+    </message>
+    <message>
+        <source>&amp;Wyniki</source>
+        <translation>&amp;Results</translation>
+    </message>
+    <message>
+        <source>Ćwiczenie BIN HEX: ocena</source>
+        <translation>BIN HEX drill: grade</translation>
+    </message>
+    <message>
+        <source>Ćwiczenie U2: ocena</source>
+        <translation>U2 drill: grade</translation>
+    </message>
+    <message>
+        <source>ndst</source>
+        <extracomment>Polish school grade 1 of 6, a fail (&quot;niedostateczny&quot;).</extracomment>
+        <translation>fail</translation>
+    </message>
+    <message>
+        <source>dop</source>
+        <extracomment>Polish school grade 2 of 6, the lowest pass (&quot;dopuszczający&quot;).</extracomment>
+        <translation>pass</translation>
+    </message>
+    <message>
+        <source>dst</source>
+        <extracomment>Polish school grade 3 of 6 (&quot;dostateczny&quot;).</extracomment>
+        <translation>fair</translation>
+    </message>
+    <message>
+        <source>db</source>
+        <extracomment>Polish school grade 4 of 6 (&quot;dobry&quot;).</extracomment>
+        <translation>good</translation>
+    </message>
+    <message>
+        <source>bdb</source>
+        <extracomment>Polish school grade 5 of 6 (&quot;bardzo dobry&quot;).</extracomment>
+        <translation>very good</translation>
+    </message>
+    <message>
+        <source>cel</source>
+        <extracomment>Polish school grade 6 of 6, the best (&quot;celujący&quot;).</extracomment>
+        <translation>excellent</translation>
+    </message>
+    <message>
+        <source>Wynik: %1/%2</source>
+        <extracomment>The score line: points earned, then points possible.</extracomment>
+        <translation>Score: %1/%2</translation>
+    </message>
+    <message>
+        <source>-%1-</source>
+        <extracomment>The checks still needed before a grade is given, 9 down to 1.</extracomment>
+        <translation>-%1-</translation>
+    </message>
+</context>
+</TS>

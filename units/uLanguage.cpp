@@ -1,0 +1,47 @@
+// SPDX-FileCopyrightText: 2026 Zorvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "uLanguage.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+#include <memory>
+
+namespace {
+
+// Where the build puts the compiled translations among the resources.
+const QString TranslationsFolder = QStringLiteral(":/i18n");
+
+bool LoadProgramTranslation(QTranslator &translator, const QLocale &language)
+{
+    return translator.load(language, QStringLiteral("zorvik"), QStringLiteral("_"), TranslationsFolder);
+}
+
+} // namespace
+
+QLocale WindowLanguage(const QStringList &uiLanguages)
+{
+    for (const QString &name : uiLanguages) {
+        const QLocale language(name);
+        // Polish needs no translation; stopping here keeps a Polish pupil
+        // who also reads English on the Polish window.
+        if (language.language() == QLocale::Polish)
+            return language;
+        QTranslator translator;
+        if (language.language() != QLocale::C && LoadProgramTranslation(translator, language))
+            return language;
+    }
+    return QLocale(QLocale::Polish, QLocale::Poland);
+}
+
+void InstallTranslations(QCoreApplication &application, const QLocale &language)
+{
+    auto program = std::make_unique<QTranslator>(&application);
+    if (language.language() != QLocale::Polish && LoadProgramTranslation(*program, language))
+        QCoreApplication::installTranslator(program.release());
+    auto toolkit = std::make_unique<QTranslator>(&application);
+    if (toolkit->load(language, QStringLiteral("qtbase"), QStringLiteral("_"),
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(toolkit.release());
+}

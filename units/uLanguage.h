@@ -1,0 +1,19 @@
+// SPDX-FileCopyrightText: 2026 Zorvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QLocale>
+#include <QStringList>
+
+class QCoreApplication;
+
+// The language the window speaks, from the desktop's languages in their
+// order of preference (QLocale::uiLanguages()): the first that is Polish,
+// the language the program is written in, or that has a translation. With
+// neither, the window stays Polish.
+QLocale WindowLanguage(const QStringList &uiLanguages);
+
+// Installs the program's translation and Qt's own (the edit boxes' context
+// menu) for the language, where they exist; the translators are children of
+// the application. Called before the window is built, which reads them once.
+void InstallTranslations(QCoreApplication &application, const QLocale &language);
