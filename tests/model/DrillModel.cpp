@@ -114,8 +114,14 @@ std::string HexText(std::uint8_t value)
 
 std::string GradeOrCountdown(std::int32_t earned, std::int32_t possible)
 {
-    if (possible < 20)
-        return "-" + std::to_string(10 - possible / 2) + "-";
+    if (possible < 20) {
+        // Appended rather than "-" + text: GCC 12 at -O3 takes the inlined
+        // prepend for an overlapping copy and warns (-Wrestrict).
+        std::string countdown(1, '-');
+        countdown += std::to_string(10 - possible / 2);
+        countdown += '-';
+        return countdown;
+    }
     const std::int64_t e = earned;
     const std::int64_t p = possible;
     if (5 * e < 2 * p)
