@@ -93,5 +93,6 @@ private:
     std::unique_ptr<RandomSource> m_random;
     bool m_activated = false;
     bool m_pagesFitted = false;
+    // Where the layout puts the results page's grades (both at one x).
     int m_gradeCopyX = 0;
 };
