@@ -72,3 +72,19 @@ zorvik_fact() {
     [ -n "$value" ] || { echo "no $2 in $1/zorvik-facts.txt" >&2; return 1; }
     echo "$value"
 }
+
+# Waits up to SECONDS for PID, a background child of the calling shell, to
+# end and sets exit_status to its status; fails when it is still running.
+# Not to be called in a subshell, which cannot wait for its parent's child.
+zorvik_wait_exit() {
+    local pid=$1 seconds=$2 i
+    for ((i = 0; i < seconds * 5; i++)); do
+        if ! kill -0 "$pid" 2>/dev/null; then
+            exit_status=0
+            wait "$pid" || exit_status=$?
+            return 0
+        fi
+        sleep 0.2
+    done
+    return 1
+}

@@ -66,16 +66,8 @@ log="$work/valgrind.$program_pid.log"
 /usr/bin/python3 "$ZORVIK_ROOT/scripts/a11y_pupil.py" "$START_TIMEOUT" "$EFFECT_TIMEOUT" "$TOOL_TIMEOUT" ||
     fail "the program was not driven to its end (above)"
 
-status=
-for ((i = 0; i < EXIT_TIMEOUT * 5; i++)); do
-    if ! kill -0 "$program_pid" 2>/dev/null; then
-        status=0
-        wait "$program_pid" || status=$?
-        break
-    fi
-    sleep 0.2
-done
-[ -n "$status" ] || fail "the program did not end within $EXIT_TIMEOUT s of Escape"
+zorvik_wait_exit "$program_pid" "$EXIT_TIMEOUT" || fail "the program did not end within $EXIT_TIMEOUT s of Escape"
+status=$exit_status
 program_pid=
 echo "Program ended with status $status after $(($(date +%s) - started)) s in all"
 ((status == 0)) || fail "exit status $status after Escape; program output: $(cat "$work/program.log")"

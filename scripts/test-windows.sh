@@ -266,16 +266,8 @@ act "page U2" xdo key ctrl+Tab
 
 # Escape in an answer box ends the program.
 xdo key alt+a Escape
-status=
-for ((i = 0; i < EXIT_TIMEOUT * 5; i++)); do
-    if ! kill -0 "$program_pid" 2>/dev/null; then
-        status=0
-        wait "$program_pid" || status=$?
-        break
-    fi
-    sleep 0.2
-done
-[ -n "$status" ] || fail "the program did not end within $EXIT_TIMEOUT s of Escape"
+zorvik_wait_exit "$program_pid" "$EXIT_TIMEOUT" || fail "the program did not end within $EXIT_TIMEOUT s of Escape"
+status=$exit_status
 program_pid=
 ((status == 0)) || fail "exit status $status after Escape"
 echo "Program ended by Escape with status 0"
