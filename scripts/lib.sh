@@ -5,6 +5,12 @@
 # Sourced by the other scripts: the project's folders and an installer that
 # asks apt only for the Debian packages that are missing.
 
+# CI starts the scripts with standard input closed. The first file a program
+# then opens becomes its descriptor 0, and Wine's programs, which expect a
+# terminal or a file there, fail on the socket they find ("recvmsg: Socket
+# operation on non-socket"). Nothing here reads standard input.
+exec </dev/null
+
 ZORVIK_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 ZORVIK_BUILD="$ZORVIK_ROOT/build"
 
