@@ -182,6 +182,7 @@ expect_value UninstallString '"C:\Program Files\Zorvik\uninstall.exe"'
 expect_value DisplayIcon 'C:\Program Files\Zorvik\zorvik.exe,0'
 
 # The installed program, started from its installed place.
+launched=$SECONDS
 (cd "$installed" && exec wine 'C:\Program Files\Zorvik\zorvik.exe') >"$work/program.log" 2>&1 &
 program_pid=$!
 window=
@@ -193,7 +194,7 @@ for ((i = 0; i < START_TIMEOUT * 5; i++)); do
 done
 [ -n "$window" ] || fail "no window after $START_TIMEOUT s"
 eval "$(xdo getwindowgeometry --shell "$window")"
-echo "Window up after $((SECONDS - started)) s, ${WIDTH}x${HEIGHT} pixels"
+echo "Window up $((SECONDS - launched)) s after the start, ${WIDTH}x${HEIGHT} pixels"
 
 # What the window shows, cut out of a picture of the whole screen. Without a
 # screen reader under Wine (there is no UI Automation client here), the
@@ -286,7 +287,7 @@ if timeout "$WINE_TIMEOUT" wine reg query "$uninstall_key" >/dev/null 2>&1; then
 fi
 left=$(find "$WINEPREFIX" -iname '*zorvik*')
 [ -z "$left" ] || fail "left after the uninstall: $left"
-echo "Installed, started, checked, ended and uninstalled in $((SECONDS - started)) s in all"
+echo "Suites, install, start, check, Escape and uninstall: $((SECONDS - started)) s in all"
 
 ((${#suites_failed[@]} == 0)) || fail "suites failed under Wine: ${suites_failed[*]}"
 echo "Windows: all passed"
