@@ -237,14 +237,27 @@ act() {
 }
 
 # Window-relative parts (width height x y) of the page "U2", where the window
-# opens: the score line, bottom left, in red.
-readonly SCORE_PART='120 26 78 146'
+# opens: the score line, bottom left, in red; the pattern to read back, top
+# right, in yellow on dark blue; the number to set, top left, in black.
+readonly SCORE_PART='120 26 78 146' PATTERN_PART='110 24 212 32' NUMBER_PART='40 16 10 32'
+# Both tasks of the page are on the screen: the labels are empty until the
+# first activation draws them.
+tasks_shown() {
+    window_shot "$work/now.png"
+    (($(pixels_like "$work/now.png" $PATTERN_PART yellow) > 100)) \
+        && (($(pixels_like "$work/now.png" $NUMBER_PART black) > 10))
+}
 
 # Windows (and Wine) activates a window when it is first shown, so the
 # tasks are drawn by then; the focus is asked for all the same, because
 # without a window manager the keys go only to a window that has it.
 xdo windowfocus --sync "$window" || fail "could not give the window the focus"
-window_shot "$work/now.png"
+for ((i = 0; i < EFFECT_TIMEOUT * 5; i++)); do
+    tasks_shown && break
+    sleep 0.2
+done
+tasks_shown || fail "the page U2 shows no tasks after the window came up"
+echo "Tasks drawn on the page U2"
 screen_shot "$shots/u2.png"
 
 # A check by keyboard: Alt+A moves to the answer box "Answer:" (the prefix
