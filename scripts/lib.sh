@@ -23,9 +23,13 @@ zorvik_install() {
     ((${#missing[@]} == 0)) && return 0
     local sudo=()
     [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-    echo "Installing: ${missing[*]}"
-    "${sudo[@]}" apt-get update -qq
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    # On standard error: the scripts that print a result (a path) print it
+    # on standard output, and their callers read it from there.
+    {
+        echo "Installing: ${missing[*]}"
+        "${sudo[@]}" apt-get update -qq
+        "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    } >&2
 }
 
 # Starts what a screen reader's desktop has, in the fresh folder $1: a

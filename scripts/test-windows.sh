@@ -25,8 +25,10 @@ readonly MODEL_ACTIONS=${ZORVIK_WINE_MODEL_ACTIONS:-5000}
 readonly SUITE_TIMEOUT=900 START_TIMEOUT=60 EFFECT_TIMEOUT=20 EXIT_TIMEOUT=30 WINE_TIMEOUT=180 TOOL_TIMEOUT=30
 xdo() { timeout "$TOOL_TIMEOUT" xdotool "$@"; }
 
-mapfile -t built < <(bash "$ZORVIK_ROOT/scripts/package-windows.sh")
-exe=${built[0]:?} setup=${built[1]:?}
+packaged=$(bash "$ZORVIK_ROOT/scripts/package-windows.sh") || { echo "Windows: FAILED: the Windows build"; exit 1; }
+mapfile -t built <<<"$packaged"
+exe=${built[0]:-} setup=${built[1]:-}
+[ -f "$exe" ] && [ -f "$setup" ] || { echo "Windows: FAILED: the Windows build printed no program and installer: $packaged"; exit 1; }
 build=$(dirname "$exe")
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 cmake --build "$build" --parallel 2 >"$build/build-tests.log" || { cat "$build/build-tests.log"; exit 1; }
