@@ -3,9 +3,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
 # The Windows stage of the tests, under Wine in a virtual X server:
-#  1. the Qt Test suites, cross-built for Windows (build-windows/tests), each
-#     run on Qt's offscreen platform, as on Linux; the model-based test runs
-#     fewer actions (MODEL_ACTIONS) because every step is slower under Wine;
+#  1. the Qt Test suites, cross-built for Windows (build-windows/tst_*.exe),
+#     each run on Qt's offscreen platform, as on Linux, or, where they measure
+#     fonts, on the Windows platform in the virtual X server; the model-based
+#     test runs fewer actions (MODEL_ACTIONS) because every step is slower
+#     under Wine;
 #  2. a smoke test of the installer and the installed program in a fresh Wine
 #     prefix: silent install, the program started from Program Files, its
 #     window up, the tasks drawn on its first activation, a check by keyboard
@@ -113,17 +115,24 @@ suites_failed=()
 # qt_standard_project_setup() puts every program of a Windows build in the top folder.
 suites=("$build"/tst_*.exe)
 [ -f "${suites[0]}" ] || fail "no test suites in $build"
-# These compare fonts, text sizes and renders with what the layout was drawn
-# for. Qt's offscreen platform on Windows has no font configuration: it
-# knows no stand-ins for Arial, Cambria and Trebuchet MS and matches the
+# Some suites compare fonts, text sizes and renders with what the layout was
+# drawn for. Qt's offscreen platform on Windows has no font configuration:
+# it knows no stand-ins for Arial, Cambria and Trebuchet MS and matches the
 # layout's families to other faces (DejaVu Sans Mono is not even taken as
-# fixed pitch), so they would measure fonts that neither Linux nor Windows
-# shows. The smoke test below looks at the real Windows window instead.
-readonly FONT_SUITES=" tst_window tst_hidpi tst_language "
+# fixed pitch). Those suites run on the Windows platform instead, in the
+# virtual X server, where Wine gives them the prefix's fonts and stand-ins as
+# it gives them to the installed program.
+readonly WINDOWS_PLATFORM_SUITES=" tst_window tst_language "
+# tst_hidpi compares each page drawn at scale 2 with the same page drawn at
+# scale 1 and enlarged. Its limits hold for the text Qt draws on Linux; with
+# Wine's text on the Windows platform the two pictures differ by more (4.1
+# against a limit of 2.9 on the page "BIN HEX"), and on the offscreen
+# platform it would measure the wrong faces.
+readonly LEFT_OUT_SUITES=" tst_hidpi "
 suites_skipped=()
 for suite in "${suites[@]}"; do
     name=$(basename "$suite" .exe)
-    if [[ "$FONT_SUITES" == *" $name "* ]]; then
+    if [[ "$LEFT_OUT_SUITES" == *" $name "* ]]; then
         suites_skipped+=("$name")
         continue
     fi
@@ -132,7 +141,11 @@ for suite in "${suites[@]}"; do
     # The platform is chosen on the command line: QT_QPA_PLATFORM from the
     # Linux side did not reach the Windows program. Suites without an
     # application object take no such option.
-    grep -q QTEST_APPLESS_MAIN "$ZORVIK_ROOT/tests/$name.cpp" || args+=(-platform offscreen)
+    if [[ "$WINDOWS_PLATFORM_SUITES" == *" $name "* ]]; then
+        args+=(-platform windows)
+    elif ! grep -q QTEST_APPLESS_MAIN "$ZORVIK_ROOT/tests/$name.cpp"; then
+        args+=(-platform offscreen)
+    fi
     # Qt Test's report goes to a file: a console program's output under
     # Wine does not reliably reach the terminal.
     report="$work/$name.txt"
@@ -156,7 +169,7 @@ for suite in "${suites[@]}"; do
     fi
 done
 echo "Windows suites: $suites_passed passed, ${#suites_failed[@]} failed ${suites_failed[*]}"
-echo "Windows suites not run under Wine (fonts, see above): ${suites_skipped[*]}"
+echo "Windows suites not run under Wine (see above): ${suites_skipped[*]}"
 
 # --- 2. The smoke test of the installer and the installed program.
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Zorvik'
