@@ -32,6 +32,18 @@ zorvik_install() {
     } >&2
 }
 
+# Configures the build tree $1 from the source folder $2 with the rest as
+# CMake's arguments, unless an earlier configure there has finished. CMake
+# writes the build system (Makefile, or build.ninja with Ninja) only at the
+# end of a configure that succeeded; one that failed or was cut off leaves a
+# cache without it, and is simply run again, so a second run of a command
+# goes on once the cause is mended.
+zorvik_configure() {
+    local build=$1 source=$2
+    shift 2
+    [ -f "$build/Makefile" ] || [ -f "$build/build.ninja" ] || cmake -S "$source" -B "$build" "$@"
+}
+
 # Starts what a screen reader's desktop has, in the fresh folder $1: a
 # virtual X server on a free display, a session bus and the accessibility
 # bus. Exports DISPLAY, XDG_RUNTIME_DIR and DBUS_SESSION_BUS_ADDRESS, and

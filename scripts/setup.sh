@@ -14,7 +14,5 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 zorvik_install build-essential cmake qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n \
     fonts-dejavu-core fonts-dejavu-extra fonts-liberation fonts-crosextra-caladea
 
-if [ ! -f "$ZORVIK_BUILD/CMakeCache.txt" ]; then
-    cmake -S "$ZORVIK_ROOT" -B "$ZORVIK_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZORVIK_WERROR=ON
-fi
+zorvik_configure "$ZORVIK_BUILD" "$ZORVIK_ROOT" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZORVIK_WERROR=ON
 cmake --build "$ZORVIK_BUILD" --parallel "$(nproc)"

@@ -14,9 +14,7 @@ build="$ZORVIK_ROOT/build-asan"
 reports=$(mktemp -d)
 trap 'rm -rf "$reports"' EXIT
 
-if [ ! -f "$build/CMakeCache.txt" ]; then
-    cmake -S "$ZORVIK_ROOT" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZORVIK_WERROR=ON -DZORVIK_SANITIZE=ON
-fi
+zorvik_configure "$build" "$ZORVIK_ROOT" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZORVIK_WERROR=ON -DZORVIK_SANITIZE=ON
 cmake --build "$build" --parallel "$(nproc)"
 
 # Address and leak reports also go to files of their own, so that none can
