@@ -10,6 +10,10 @@ source "$(dirname "$0")/lib.sh"
 # The runner watches the display through libxcb.
 zorvik_install xvfb libxcb1-dev pkg-config
 source "$ZORVIK_ROOT/scripts/setup.sh"
+# The everyday build leaves the benchmark out; it is turned on in the same
+# build tree, so that it measures the program the other commands build.
+cmake -S "$ZORVIK_ROOT" -B "$ZORVIK_BUILD" -DZORVIK_BENCH=ON >/dev/null
+cmake --build "$ZORVIK_BUILD" --parallel "$(nproc)"
 
 work=$(mktemp -d)
 xvfb=
