@@ -14,19 +14,28 @@ source "$ZORVIK_ROOT/scripts/setup.sh"
 export QT_QPA_PLATFORM=offscreen
 
 passed=0
+skipped=0
 failed=()
+# A stage that cannot run on this machine (status 77, as Automake's tests
+# say it) has said why; it is counted apart, never as passed.
 stage() {
-    local name=$1
+    local name=$1 status=0
     shift
     echo "=== $name"
-    if "$@"; then
+    "$@" || status=$?
+    if ((status == 0)); then
         passed=$((passed + 1))
+    elif ((status == 77)); then
+        skipped=$((skipped + 1))
     else
         failed+=("$name")
     fi
 }
 
 stage "test suite" ctest --test-dir "$ZORVIK_BUILD" --output-on-failure --parallel "$(nproc)"
+# The README's commands on a bare Debian 12 root, so that a package the
+# scripts forget to install fails here, not on a new user's machine.
+stage "fresh machine" bash "$ZORVIK_ROOT/scripts/test-fresh.sh"
 # The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
 stage "sanitizers" bash "$ZORVIK_ROOT/scripts/test-sanitizers.sh"
 # The real program under valgrind's memcheck, driven like a pupil in a
@@ -44,5 +53,5 @@ echo
 for name in "${failed[@]}"; do
     echo "failed stage: $name"
 done
-echo "stages: $passed passed, ${#failed[@]} failed"
+echo "stages: $passed passed, ${#failed[@]} failed, $skipped skipped"
 ((${#failed[@]} == 0))

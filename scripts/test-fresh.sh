@@ -1,0 +1,184 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zorvik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# Proves the README's promise on an empty Debian 12: a minimal root
+# (debootstrap --variant=minbase bookworm) gets a clean copy of this
+# checkout, runs scripts/run.sh as root there, which installs the packages,
+# builds and starts the program against a virtual X server of this stage,
+# whose window must come up; then the Qt Test suites built there run in it.
+# A machine that happens to have a package the scripts forget to install
+# cannot hide it here.
+#
+# The bare root is cached as a tarball in ~/.cache/zorvik (outside the work
+# tree), keyed by the archive, the release and debootstrap's version; the
+# project's packages are installed anew on every run. Logs and a picture of
+# the window are left in build-fresh/. Needs root, or sudo without a
+# password; without either it says so and exits 77, which the test command
+# counts as skipped.
+set -euo pipefail
+source "$(dirname "$0")/lib.sh"
+
+if [ "$(id -u)" -ne 0 ]; then
+    if sudo -n true 2>/dev/null; then
+        exec sudo -n bash "$0" "$@"
+    fi
+    echo "Fresh machine: skipped: debootstrap and chroot need root or sudo without a password"
+    exit 77
+fi
+
+readonly SUITE=bookworm VARIANT=minbase
+# Installing the packages and building everything takes some minutes on two
+# cores; a stuck run fails instead of hanging CI.
+readonly WINDOW_TIMEOUT=2400 TEST_TIMEOUT=900
+
+zorvik_install debootstrap xvfb xdotool imagemagick
+
+logs="$ZORVIK_ROOT/build-fresh"
+rm -rf "$logs"
+mkdir -p "$logs"
+cache="${XDG_CACHE_HOME:-$HOME/.cache}/zorvik"
+mkdir -p "$cache"
+
+# The machine's own Debian archive: the first URI its apt sources give for
+# this release, in one-line or deb822 form.
+mirror=$(
+    {
+        cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null \
+            | awk -v suite="$SUITE" '$1 == "deb" { s = ($2 ~ /^\[/) ? 4 : 3; u = s - 1; if ($s == suite) print $u }'
+        cat /etc/apt/sources.list.d/*.sources 2>/dev/null | awk -v suite="$SUITE" 'BEGIN { RS = "" } {
+            if ($0 ~ /(^|\n)Enabled:[ \t]*no/ || $0 !~ /(^|\n)Types:[^\n]*deb([ \t]|\n|$)/) next
+            if ($0 !~ ("(^|\n)Suites:[^\n]*[ \t]" suite "([ \t]|\n|$)")) next
+            if (match($0, /(^|\n)URIs:[ \t]*[^ \t\n]+/)) { u = substr($0, RSTART, RLENGTH); sub(/.*URIs:[ \t]*/, "", u); print u }
+        }'
+    } | head -n 1
+)
+[ -n "$mirror" ] || { echo "Fresh machine: FAILED: no Debian $SUITE archive in this machine's apt sources"; exit 1; }
+
+work=$(mktemp -d /var/tmp/zorvik-fresh.XXXXXX)
+root="$work/root"
+xvfb_pid=
+program_pid=
+
+# Every process still running in the root, then every mount below it, last
+# first; the folder is removed only when nothing is mounted below it any
+# more, and never across a file system boundary, so that a mount that would
+# not go can never take the machine's /dev or /proc with it.
+cleanup() {
+    local pid mounts
+    [ -z "$program_pid" ] || kill "$program_pid" 2>/dev/null || true
+    for pid in /proc/[0-9]*; do
+        [ "$(readlink "$pid/root" 2>/dev/null)" = "$root" ] && kill -9 "${pid#/proc/}" 2>/dev/null
+    done
+    [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
+    mounts=$(awk -v root="$root" '$2 == root || index($2, root "/") == 1 { print $2 }' /proc/mounts | sort -r)
+    for mount in $mounts; do umount -l "$mount" 2>/dev/null || true; done
+    if awk -v root="$root" '$2 == root || index($2, root "/") == 1 { found = 1 } END { exit !found }' /proc/mounts; then
+        echo "Fresh machine: $root still has mounts; left in place" >&2
+    else
+        rm -rf --one-file-system "$work"
+    fi
+}
+trap cleanup EXIT
+
+fail() {
+    echo "Fresh machine: FAILED: $*"
+    for file in "$logs"/*.log; do
+        [ -s "$file" ] && { echo "--- last lines of ${file##*/}:"; tail -n 40 "$file"; }
+    done
+    exit 1
+}
+
+# The bare root, made once for this archive, release and debootstrap.
+stamp() { date +%s; }
+started=$(stamp)
+key=$(printf '%s\n' "$mirror" "$SUITE" "$VARIANT" "$(dpkg --print-architecture)" \
+    "$(dpkg-query -W -f='${Version}' debootstrap)" | sha256sum | cut -c1-16)
+tarball="$cache/debian-$SUITE-$VARIANT-$key.tar.gz"
+if [ -f "$tarball" ]; then
+    echo "Bare Debian 12 root from the cache: $tarball"
+else
+    echo "Making a bare Debian 12 root: debootstrap --variant=$VARIANT $SUITE from $mirror"
+    debootstrap --variant="$VARIANT" "$SUITE" "$root" "$mirror" >"$logs/debootstrap.log" 2>&1 \
+        || fail "debootstrap did not finish"
+    tar -C "$root" --numeric-owner -czf "$tarball.part" . && mv "$tarball.part" "$tarball"
+    rm -rf --one-file-system "$root"
+fi
+mkdir -p "$root"
+tar -C "$root" --numeric-owner -xpzf "$tarball"
+echo "Bare root ready in $(($(stamp) - started)) s"
+
+# What a new machine here is given: the same archive and apt settings (the
+# release's entries of the sources, the settings of how to reach them), a
+# resolver, and no services started by package installs.
+mkdir -p "$root/etc/apt/sources.list.d" "$root/etc/apt/apt.conf.d"
+for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources; do
+    [ -f "$file" ] && grep -q "$SUITE" "$file" && cp "$file" "$root$file"
+done
+for file in /etc/apt/apt.conf.d/*; do
+    [ -f "$file" ] && grep -q '^Acquire::' "$file" && cp "$file" "$root/etc/apt/apt.conf.d/"
+done
+cp /etc/resolv.conf "$root/etc/resolv.conf"
+printf '#!/bin/sh\nexit 101\n' >"$root/usr/sbin/policy-rc.d"
+chmod 755 "$root/usr/sbin/policy-rc.d"
+
+# A clean copy of the checkout as it stands: the files git tracks and the new
+# ones it does not ignore, without any build tree.
+mkdir -p "$root/root/zorvik"
+(cd "$ZORVIK_ROOT" && git ls-files -z --cached --others --exclude-standard \
+    | while IFS= read -r -d '' file; do [ -f "$file" ] && printf '%s\0' "$file"; done \
+    | tar --null -T - -cf -) | tar -C "$root/root/zorvik" -xf -
+
+mount -t proc proc "$root/proc"
+mount -t sysfs sysfs "$root/sys"
+mount --rbind /dev "$root/dev"
+mount --make-rslave "$root/dev"
+
+# The X server is this stage's, outside the root; the program reaches it
+# through its socket, as a program on a pupil's desktop does.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$logs/xvfb.log" &
+xvfb_pid=$!
+for ((i = 0; i < 100; i++)); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || fail "Xvfb did not start"
+export DISPLAY=":$(head -n1 "$work/display")"
+mkdir -p "$root/tmp/.X11-unix"
+mount --bind /tmp/.X11-unix "$root/tmp/.X11-unix"
+
+# A root login's environment and nothing of this machine's.
+in_root() {
+    chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM=dumb DISPLAY="$DISPLAY" \
+        PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin "$@"
+}
+
+# The README's first command, exactly: it installs, builds, then becomes the program.
+started=$(stamp)
+in_root bash /root/zorvik/scripts/run.sh >"$logs/run.log" 2>&1 &
+program_pid=$!
+window=
+while [ -z "$window" ]; do
+    kill -0 "$program_pid" 2>/dev/null || fail "scripts/run.sh ended before a window came up"
+    (($(stamp) - started < WINDOW_TIMEOUT)) || fail "no window after $WINDOW_TIMEOUT s"
+    sleep 2
+    window=$(xdotool search --onlyvisible --name '^Zorvik$' 2>/dev/null | head -n1 || true)
+done
+echo "scripts/run.sh: installed, built and showed the window in $(($(stamp) - started)) s"
+# The first tasks are drawn on the window's first activation; then a picture.
+xdotool windowfocus --sync "$window" 2>/dev/null || true
+sleep 1
+import -window root "$logs/window.png" 2>/dev/null || true
+geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/ *Geometry: //p')
+echo "Window 'Zorvik', $geometry; picture: $logs/window.png"
+kill "$program_pid"
+zorvik_wait_exit "$program_pid" 30 || fail "the program did not end on SIGTERM"
+program_pid=
+
+# The Qt Test suites, built there by the same command.
+started=$(stamp)
+if ! timeout "$TEST_TIMEOUT" chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 QT_QPA_PLATFORM=offscreen \
+    PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+    ctest --test-dir /root/zorvik/build --output-on-failure --parallel "$(nproc)" >"$logs/ctest.log" 2>&1; then
+    fail "the test suites failed in the fresh root"
+fi
+tail -n 3 "$logs/ctest.log"
+echo "Fresh machine: the README's run command and the test suites passed on a bare Debian 12" \
+    "(tests in $(($(stamp) - started)) s)"
