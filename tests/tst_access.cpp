@@ -188,8 +188,12 @@ void TestAccess::controls_data()
         {"73", "BIN HEX drill: the number to write in binary and in hexadecimal"});
     same("Label3", QAccessible::StaticText, {"HEX:", ""});
     row("edHEX", QAccessible::EditableText,
-        {"HEX:", "Ćwiczenie BIN HEX: liczba szesnastkowo, dwie cyfry; Enter sprawdza, Escape zamyka program"},
-        {"HEX:", "BIN HEX drill: the number in hexadecimal, two digits; Enter checks, Escape closes the program"});
+        {"HEX:",
+            "Ćwiczenie BIN HEX: liczba szesnastkowo, dwie cyfry; Enter sprawdza, F2 powtarza zadanie i wynik, Escape "
+            "zamyka program"},
+        {"HEX:",
+            "BIN HEX drill: the number in hexadecimal, two digits; Enter checks, F2 repeats the task and the result, "
+            "Escape closes the program"});
     row("Label4", QAccessible::StaticText, {"00000000", "Ćwiczenie BIN HEX: twoje bity"},
         {"00000000", "BIN HEX drill: your bits"}, false);
     row("Label5", QAccessible::StaticText, {"A", "Ćwiczenie BIN HEX: poprawne bity"},
@@ -217,8 +221,12 @@ void TestAccess::controls_data()
         {"11010101", "U2 drill: the U2 pattern to read as a decimal number"});
     row("Label13", QAccessible::StaticText, {"Odp.:", ""}, {"Answer:", ""});
     row("edU2V", QAccessible::EditableText,
-        {"Odp.:", "Ćwiczenie U2: wartość dziesiętna zapisu w kodzie U2; Enter sprawdza, Escape zamyka program"},
-        {"Answer:", "U2 drill: the decimal value of the U2 pattern; Enter checks, Escape closes the program"});
+        {"Odp.:",
+            "Ćwiczenie U2: wartość dziesiętna zapisu w kodzie U2; Enter sprawdza, F2 powtarza zadanie i wynik, Escape "
+            "zamyka program"},
+        {"Answer:",
+            "U2 drill: the decimal value of the U2 pattern; Enter checks, F2 repeats the task and the result, Escape "
+            "closes the program"});
     row("lbDec_", QAccessible::StaticText, {"-43", "Ćwiczenie U2: poprawna odpowiedź dziesiętna"},
         {"-43", "U2 drill: the right decimal answer"}, false);
     row("bbCheck", QAccessible::PushButton, {"Check", "Ćwiczenie U2: sprawdź bity i odpowiedź dziesiętną"},

@@ -44,6 +44,27 @@ void AutoSizeLabel::setCaption(const QString &caption)
     Q_EMIT captionChanged();
 }
 
+Announcer::Announcer(QWidget *parent)
+    : QWidget(parent)
+{
+    setGeometry(0, 0, 1, 1);
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    lower();
+    // Nothing to say until the first message.
+    hide();
+}
+
+void Announcer::announce(const QString &message)
+{
+    // Screen readers speak a notification when it starts showing, with the
+    // name it has then; one that is already shown must go first.
+    hide();
+    setAccessibleName(message);
+    show();
+    Q_EMIT announced(message);
+}
+
 void ApplyFontPixelSizes(QWidget *root)
 {
     for (QWidget *widget : root->findChildren<QWidget *>()) {
@@ -65,6 +86,10 @@ QAccessibleInterface *FormAccessible(const QString &className, QObject *object)
     // which are frames too, are answered under "QLabel" before this is asked.
     if (className == QLatin1String("QFrame"))
         return new QAccessibleWidget(widget, QAccessible::Pane);
+    if (className == QLatin1String("QStackedWidget"))
+        return new QAccessibleWidget(widget, QAccessible::Pane);
+    if (className == QLatin1String("Announcer"))
+        return new QAccessibleWidget(widget, QAccessible::Notification);
     if (className == QLatin1String("QWidget") && widget->isWindow())
         return new QAccessibleWidget(widget, QAccessible::Window);
     return nullptr;

@@ -59,6 +59,27 @@ Q_SIGNALS:
     void captionChanged();
 };
 
+// Speaks to a screen reader, whatever has the focus. Much of what the drill
+// says is shown only in labels and colours (the task, the right answers,
+// the score, the grade), and labels take no focus, so a pupil who cannot see
+// the window would never hear them. This widget is shown to screen readers
+// as a notification, which they speak as soon as it appears: each message
+// becomes its name, and it appears anew. It is one pixel under every other
+// control, paints nothing and takes neither the focus nor the mouse, so
+// nothing on the screen changes.
+class Announcer : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit Announcer(QWidget *parent);
+
+    void announce(const QString &message);
+
+Q_SIGNALS:
+    void announced(const QString &message);
+};
+
 // Gives the captions that carry the dynamic property "fontPixelSize" in the
 // layout that font size in pixels, as the drill's screens were drawn: Qt
 // Designer's font property holds only point sizes, which come out at
@@ -74,6 +95,9 @@ void ApplyFontPixelSizes(QWidget *root);
 // QFrame is shown as a "frame", the role of a top-level window, so every
 // panel would be announced like a window of its own; the panels only paint
 // a background behind the controls and are shown as unnamed generic panes,
-// which screen readers pass over. Everything else is left to Qt (nullptr).
+// which screen readers pass over. The page stack under the tabs would be
+// announced as a "layered pane" on every page change, before the page's
+// own controls: it is a pane too. The announcer is a notification.
+// Everything else is left to Qt (nullptr).
 // Installed with QAccessible::installFactory before the window is asked for.
 QAccessibleInterface *FormAccessible(const QString &className, QObject *object);

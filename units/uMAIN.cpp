@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QTabBar>
 
@@ -106,6 +107,10 @@ TForm1::TForm1(std::unique_ptr<RandomSource> random, QWidget *parent)
     connect(lbOcena, &AutoSizeLabel::captionChanged, this, &TForm1::lbOcenaChangeBounds);
     connect(lbOcena1, &AutoSizeLabel::captionChanged, this, &TForm1::lbOcenaChangeBounds);
 
+    // F2 is free everywhere in the window, in a screen reader's keys and in a
+    // browser's.
+    connect(new QShortcut(QKeySequence(Qt::Key_F2), this), &QShortcut::activated, this, &TForm1::SayAgain);
+
     edHEX->installEventFilter(this);
     edU2V->installEventFilter(this);
     PageControl1->tabBar()->installEventFilter(this);
@@ -171,6 +176,8 @@ void TForm1::Next1()
     Label1->setCaption(Caption(IntToStr(FX)));
     Label6->hide();
     FH = UpStr(ReplSO(Format02X(FX), " ", "0"));
+    m_lastBinHexCheck.clear();
+    SayTask(TabSheet1);
 }
 
 std::int8_t TForm1::DrawU2()
@@ -198,6 +205,8 @@ void TForm1::Next2()
     lbU2_MY->hide();
     // As in Next1: no undo history across tasks.
     edU2V->setText(QString());
+    m_lastU2Check.clear();
+    SayTask(TabSheet2);
 }
 
 QString TForm1::GradeCaption(Grade grade)
@@ -247,8 +256,10 @@ void TForm1::Button2Click()
     // The interval is set before anything else, so that a fully right
     // repeated check leaves a running pause alone.
     Timer1->setInterval(ShortPause);
+    const Score before {FC, FN};
     CountCheck(FN, FC);
-    if (FB1 == TextOf(Label4)) {
+    const bool bitsRight = FB1 == TextOf(Label4);
+    if (bitsRight) {
         ++FC;
         SetFontColor(Label5, Navy);
     } else {
@@ -260,7 +271,8 @@ void TForm1::Button2Click()
     Label6->setCaption(Caption(FH));
     Label6->show();
     edHEX->setText(Caption(Lead0(UpStr(TextOf(edHEX)), 2)));
-    if (TextOf(edHEX) == FH) {
+    const bool hexRight = TextOf(edHEX) == FH;
+    if (hexRight) {
         ++FC;
         SetFontColor(Label6, Black);
     } else {
@@ -269,6 +281,8 @@ void TForm1::Button2Click()
     }
     Timer1->setEnabled(true);
     ShowScore(FC, FN, Label2, lbOcena);
+    m_lastBinHexCheck = SpokenBinHexCheck({bitsRight, FB1}, {hexRight, FH}, before, {FC, FN});
+    m_announcer->announce(m_lastBinHexCheck);
 }
 
 void TForm1::Button1Click()
@@ -306,8 +320,10 @@ void TForm1::CheckBox9Change()
 void TForm1::bbCheckClick()
 {
     Timer2->setInterval(ShortPause);
+    const Score before {FL, FG};
     CountCheck(FG, FL);
-    if (TextOf(lbU2_MY) == TextOf(lbU2_OK)) {
+    const bool bitsRight = TextOf(lbU2_MY) == TextOf(lbU2_OK);
+    if (bitsRight) {
         SetFontColor(lbU2_OK, Navy);
         ++FL;
     } else {
@@ -316,7 +332,8 @@ void TForm1::bbCheckClick()
     }
     lbU2_OK->show();
     // Only the bits decide the pause; a wrong decimal answer alone keeps it short.
-    if (Trim(TextOf(edU2V)) == TextOf(lbDec_)) {
+    const bool decimalRight = Trim(TextOf(edU2V)) == TextOf(lbDec_);
+    if (decimalRight) {
         ++FL;
         SetFontColor(lbDec_, Yellow);
     } else {
@@ -325,6 +342,8 @@ void TForm1::bbCheckClick()
     lbDec_->show();
     Timer2->setEnabled(true);
     ShowScore(FL, FG, Label11, lbOcena1);
+    m_lastU2Check = SpokenU2Check({bitsRight, TextOf(lbU2_OK)}, {decimalRight, TextOf(lbDec_)}, before, {FL, FG});
+    m_announcer->announce(m_lastU2Check);
 }
 
 void TForm1::Button4Click()
@@ -341,6 +360,36 @@ void TForm1::Timer2Timer()
 void TForm1::PageControl1Change()
 {
     Next2();
+    // Next2 has said the new tasks if the pupil came to their page.
+    if (PageControl1->currentWidget() != TabSheet2)
+        m_announcer->announce(PageMessage(PageControl1->currentWidget()));
+}
+
+QString TForm1::PageMessage(const QWidget *page) const
+{
+    if (page == TabSheet1)
+        return SpokenBinHexTask(FX);
+    if (page == TabSheet2)
+        return SpokenU2Task(TextOf(lbDEC2U2), TextOf(LbU2));
+    return SpokenResults({FC, FN}, {FL, FG});
+}
+
+void TForm1::SayTask(const QWidget *page)
+{
+    if (PageControl1->currentWidget() == page)
+        m_announcer->announce(PageMessage(page));
+}
+
+void TForm1::SayAgain()
+{
+    if (!m_activated)
+        return;
+    const QWidget *page = PageControl1->currentWidget();
+    QString message = PageMessage(page);
+    const QString lastCheck = page == TabSheet1 ? m_lastBinHexCheck : page == TabSheet2 ? m_lastU2Check : QString();
+    if (!lastCheck.isEmpty())
+        message += QLatin1Char(' ') + lastCheck;
+    m_announcer->announce(message);
 }
 
 void TForm1::lbOcenaChangeBounds()

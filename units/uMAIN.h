@@ -5,6 +5,7 @@
 #include "uControls.h"
 #include "uRandom.h"
 #include "uRules.h"
+#include "uSpoken.h"
 #include "ui_uMAIN.h"
 
 #include <QWidget>
@@ -57,6 +58,10 @@ public:
     void PageControl1Change();
     void lbOcenaChangeBounds();
 
+    // For a pupil who listens: the page's task, or both grades on the
+    // results page, then the last check's result on this task. F2.
+    void SayAgain();
+
 protected:
     void showEvent(QShowEvent *event) override;
     bool event(QEvent *event) override;
@@ -77,6 +82,11 @@ private:
     static void ShowScore(std::int32_t earned, std::int32_t possible, AutoSizeLabel *score, AutoSizeLabel *grade);
     std::int8_t DrawU2();
 
+    // What a screen reader says of the page: its task, or the grades.
+    QString PageMessage(const QWidget *page) const;
+    // Says the page's task, if the pupil is on that page.
+    void SayTask(const QWidget *page);
+
     PauseTimer *const Timer1 = new PauseTimer(this);
     PauseTimer *const Timer2 = new PauseTimer(this);
 
@@ -89,6 +99,11 @@ private:
     std::int32_t FC = 0;
     std::int32_t FG = 0;
     std::int32_t FL = 0;
+
+    Announcer *const m_announcer = new Announcer(this);
+    // The spoken result of the last check on each drill's current task.
+    QString m_lastBinHexCheck;
+    QString m_lastU2Check;
 
     std::unique_ptr<RandomSource> m_random;
     bool m_activated = false;

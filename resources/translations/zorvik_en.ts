@@ -2,6 +2,112 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="pl">
 <context>
+    <name>Spoken</name>
+    <message>
+        <source>Dobrze, %1 z %2.</source>
+        <extracomment>After a fully right check: &quot;right&quot;, then the score, points earned of points possible. Spoken; keep it short, the next task follows three seconds later.</extracomment>
+        <translation>Right, %1 of %2.</translation>
+    </message>
+    <message>
+        <source>Dobrze, %1 z %2, %3.</source>
+        <extracomment>After a fully right check: &quot;right&quot;, the score (points earned of points possible), then the countdown or the grade (%3). Spoken; keep it short, the next task follows three seconds later.</extracomment>
+        <translation>Right, %1 of %2, %3.</translation>
+    </message>
+    <message>
+        <source>Wynik %1 z %2, %3.</source>
+        <extracomment>After a check with a wrong half: the score, points earned of points possible, then the countdown or the grade (%3).</extracomment>
+        <translation>Score %1 of %2, %3.</translation>
+    </message>
+    <message>
+        <source>Bity dobrze.</source>
+        <extracomment>After a check with a wrong half: the bit pattern was right (spoken).</extracomment>
+        <translation>Bits right.</translation>
+    </message>
+    <message>
+        <source>Bity źle, poprawne %1.</source>
+        <extracomment>A wrong bit pattern, then the right one, bit by bit (spoken).</extracomment>
+        <translation>Bits wrong, the right bits are %1.</translation>
+    </message>
+    <message>
+        <source>HEX dobrze.</source>
+        <extracomment>After a check with a wrong half: the hexadecimal answer was right (spoken).</extracomment>
+        <translation>Hex right.</translation>
+    </message>
+    <message>
+        <source>HEX źle, poprawnie %1.</source>
+        <extracomment>A wrong hexadecimal answer, then the right one, digit by digit (spoken).</extracomment>
+        <translation>Hex wrong, the right hex is %1.</translation>
+    </message>
+    <message>
+        <source>Liczba dobrze.</source>
+        <extracomment>After a check with a wrong half: the decimal value of the U2 pattern was right (spoken).</extracomment>
+        <translation>Number right.</translation>
+    </message>
+    <message>
+        <source>Liczba źle, poprawnie %1.</source>
+        <extracomment>A wrong decimal answer to the U2 pattern, then the right number (spoken).</extracomment>
+        <translation>Number wrong, the right number is %1.</translation>
+    </message>
+    <message>
+        <source>niedostateczny</source>
+        <extracomment>Polish school grade 1 of 6, a fail, by its full name (spoken).</extracomment>
+        <translation>fail</translation>
+    </message>
+    <message>
+        <source>dopuszczający</source>
+        <extracomment>Polish school grade 2 of 6, the lowest pass, by its full name (spoken).</extracomment>
+        <translation>pass</translation>
+    </message>
+    <message>
+        <source>dostateczny</source>
+        <extracomment>Polish school grade 3 of 6, by its full name (spoken).</extracomment>
+        <translation>fair</translation>
+    </message>
+    <message>
+        <source>dobry</source>
+        <extracomment>Polish school grade 4 of 6, by its full name (spoken).</extracomment>
+        <translation>good</translation>
+    </message>
+    <message>
+        <source>bardzo dobry</source>
+        <extracomment>Polish school grade 5 of 6, by its full name (spoken).</extracomment>
+        <translation>very good</translation>
+    </message>
+    <message>
+        <source>celujący</source>
+        <extracomment>Polish school grade 6 of 6, the best, by its full name (spoken).</extracomment>
+        <translation>excellent</translation>
+    </message>
+    <message numerus="yes">
+        <source>do oceny %n</source>
+        <extracomment>The checks still needed before a grade is given, 10 down to 1 (spoken).</extracomment>
+        <translation>
+            <numerusform>%n check to a grade</numerusform>
+            <numerusform>%n checks to a grade</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>ocena %1</source>
+        <extracomment>The grade (%1, its full name), spoken.</extracomment>
+        <translation>grade %1</translation>
+    </message>
+    <message>
+        <source>Zapisz dwójkowo i szesnastkowo liczbę %1.</source>
+        <extracomment>The task on the page BIN HEX, spoken: the number to write with the bit boxes and as two hexadecimal digits.</extracomment>
+        <translation>Write %1 in binary and in hexadecimal.</translation>
+    </message>
+    <message>
+        <source>Zapisz w kodzie U2 liczbę %1. Odczytaj zapis %2.</source>
+        <extracomment>The two tasks on the page U2, spoken: %1 is the number to write as an 8-bit U2 pattern with the bit boxes, %2 the U2 pattern, bit by bit, to read back as a decimal number.</extracomment>
+        <translation>Write %1 in U2. Read the pattern %2.</translation>
+    </message>
+    <message>
+        <source>Wyniki. BIN HEX: %1. U2: %2.</source>
+        <extracomment>The results page, spoken: the countdown or the grade (%1, %2) of each drill.</extracomment>
+        <translation>Results. BIN HEX: %1. U2: %2.</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>BIN HEX</source>
@@ -52,8 +158,8 @@
         <translation>&amp;HEX:</translation>
     </message>
     <message>
-        <source>Ćwiczenie BIN HEX: liczba szesnastkowo, dwie cyfry; Enter sprawdza, Escape zamyka program</source>
-        <translation>BIN HEX drill: the number in hexadecimal, two digits; Enter checks, Escape closes the program</translation>
+        <source>Ćwiczenie BIN HEX: liczba szesnastkowo, dwie cyfry; Enter sprawdza, F2 powtarza zadanie i wynik, Escape zamyka program</source>
+        <translation>BIN HEX drill: the number in hexadecimal, two digits; Enter checks, F2 repeats the task and the result, Escape closes the program</translation>
     </message>
     <message>
         <source>Ćwiczenie BIN HEX: poprawna odpowiedź szesnastkowa</source>
@@ -132,8 +238,8 @@
         <translation>&amp;Answer:</translation>
     </message>
     <message>
-        <source>Ćwiczenie U2: wartość dziesiętna zapisu w kodzie U2; Enter sprawdza, Escape zamyka program</source>
-        <translation>U2 drill: the decimal value of the U2 pattern; Enter checks, Escape closes the program</translation>
+        <source>Ćwiczenie U2: wartość dziesiętna zapisu w kodzie U2; Enter sprawdza, F2 powtarza zadanie i wynik, Escape zamyka program</source>
+        <translation>U2 drill: the decimal value of the U2 pattern; Enter checks, F2 repeats the task and the result, Escape closes the program</translation>
     </message>
     <message>
         <source>Ćwiczenie U2: poprawna odpowiedź dziesiętna</source>
