@@ -41,6 +41,9 @@ stage "sanitizers" bash "$ZORVIK_ROOT/scripts/test-sanitizers.sh"
 # The real program under valgrind's memcheck, driven like a pupil in a
 # virtual X server.
 stage "leaks" bash "$ZORVIK_ROOT/scripts/test-leaks.sh"
+# A lesson in Polish and one in English with the Orca screen reader, by
+# keys alone, judged by what Orca says.
+stage "screen reader" bash "$ZORVIK_ROOT/scripts/test-screenreader.sh"
 # The text helpers fuzzed against plain references for a bounded time.
 stage "fuzz" bash "$ZORVIK_ROOT/scripts/test-fuzz.sh"
 # The Debian package: contents, metadata, validators and lintian.
