@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uControls.h"
 
+#include <QAccessible>
 #include <QAccessibleWidget>
 
 PauseTimer::PauseTimer(QObject *parent)
@@ -62,6 +63,13 @@ void Announcer::announce(const QString &message)
     hide();
     setAccessibleName(message);
     show();
+#ifdef Q_OS_WIN
+    // Qt's UI Automation bridge does not pass on a notification's
+    // appearing, but raises a text value change of any control as a UI
+    // Automation notification, which Windows screen readers speak.
+    QAccessibleValueChangeEvent notification(this, message);
+    QAccessible::updateAccessibility(&notification);
+#endif
     Q_EMIT announced(message);
 }
 
