@@ -112,6 +112,9 @@ echo "Bare root ready in $(($(stamp) - started)) s"
 # release's entries of the sources, the settings of how to reach them), a
 # resolver, and no services started by package installs.
 mkdir -p "$root/etc/apt/sources.list.d" "$root/etc/apt/apt.conf.d"
+# debootstrap's own list names the same archive; apt would warn of every
+# entry twice.
+rm -f "$root/etc/apt/sources.list"
 for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources; do
     [ -f "$file" ] && grep -q "$SUITE" "$file" && cp "$file" "$root$file"
 done
