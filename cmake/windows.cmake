@@ -84,12 +84,15 @@ set_target_properties(zorvik PROPERTIES WIN32_EXECUTABLE ON)
 target_link_options(zorvik PRIVATE -s)
 
 # The installer, Zorvik-<version>-setup.exe (NSIS): cmake --build ... --target zorvik_installer
+# makensis's warnings stop the build, as the compiler's do: a text given for
+# a language the installer lacks, for one, is only a warning, and the text
+# then silently replaces the English one.
 find_program(ZORVIK_MAKENSIS makensis)
 if(ZORVIK_MAKENSIS)
     set(zorvik_setup ${CMAKE_CURRENT_BINARY_DIR}/Zorvik-${PROJECT_VERSION}-setup.exe)
     set(zorvik_nsis ${CMAKE_CURRENT_SOURCE_DIR}/resources/windows/zorvik.nsi)
     add_custom_command(OUTPUT ${zorvik_setup}
-        COMMAND ${ZORVIK_MAKENSIS} -V2 -NOCD
+        COMMAND ${ZORVIK_MAKENSIS} -V2 -WX -NOCD
             "-DVERSION=${PROJECT_VERSION}"
             "-DPUBLISHER=${CPACK_PACKAGE_VENDOR}"
             "-DSUMMARY=${CPACK_PACKAGE_DESCRIPTION_SUMMARY}"
