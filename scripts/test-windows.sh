@@ -196,7 +196,7 @@ echo "Windows suites not run under Wine (see above): ${suites_skipped[*]}"
 # picture of its first page goes to the shots; Escape, the Cancel button,
 # then ends it before it installs anything.
 installer_speaks() {
-    local name=$1 caption=$2 window= title i
+    local name=$1 caption=$2 window='' title i
     shift 2
     "$@" wine "$(windows_path "$setup")" >"$work/installer-$name.log" 2>&1 &
     installer_pid=$!
@@ -207,10 +207,9 @@ installer_speaks() {
         sleep 0.2
     done
     [ -n "$window" ] || fail "no window of the $name installer after $START_TIMEOUT s"
-    title=$(xdo getwindowname "$window") || fail "no caption of the $name installer's window"
-    # The first page is drawn once its header holds the page's title: wait
-    # for two equal pictures in a row before keeping one.
-    local geometry last= now=
+    # The page is drawn a moment after the window shows: the picture is
+    # kept, and the caption read, once two pictures in a row are equal.
+    local geometry last='' now=''
     geometry=$(xdo getwindowgeometry --shell "$window") || fail "no place of the $name installer's window"
     geometry=$(eval "$geometry"; echo "${WIDTH}x${HEIGHT}+${X}+${Y}")
     for ((i = 0; i < EFFECT_TIMEOUT * 5; i++)); do
@@ -221,6 +220,7 @@ installer_speaks() {
         sleep 0.2
     done
     convert "$work/screen.png" -crop "$geometry" +repage "$shots/installer-$name.png"
+    title=$(xdo getwindowname "$window") || fail "no caption of the $name installer's window"
     xdo windowfocus --sync "$window" || fail "could not give the $name installer the focus"
     xdo key Escape
     zorvik_wait_exit "$installer_pid" "$EXIT_TIMEOUT" || fail "the $name installer did not end within $EXIT_TIMEOUT s of Escape"
