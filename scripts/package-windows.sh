@@ -10,9 +10,10 @@ set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 
 # The cross compilers and the host's Qt tools (moc, uic, rcc) build the
-# program; ImageMagick makes its icon file, NSIS its installer.
+# program, with Qt's own translations for its resources; ImageMagick makes
+# its icon file, NSIS its installer.
 zorvik_install cmake ninja-build g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix \
-    binutils-mingw-w64-x86-64 qt6-base-dev qt6-base-dev-tools imagemagick nsis
+    binutils-mingw-w64-x86-64 qt6-base-dev qt6-base-dev-tools qt6-translations-l10n imagemagick nsis
 
 qt=$(bash "$ZORVIK_ROOT/scripts/build-qt-windows.sh" | tail -n 1)
 build="$ZORVIK_ROOT/build-windows"

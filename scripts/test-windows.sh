@@ -9,14 +9,17 @@
 #     test runs fewer actions (MODEL_ACTIONS) because every step is slower
 #     under Wine;
 #  2. a smoke test of the installer and the installed program in a fresh Wine
-#     prefix: silent install, the program started from Program Files, its
-#     window up, the tasks drawn on its first activation, a check by keyboard
-#     that changes the score, Escape in an answer box ending it with status 0,
-#     and a silent uninstall that leaves no file and no uninstall entry.
-# Screenshots of each page are kept in build-windows/wine-shots/.
+#     prefix: the installer's first page in Polish on a Polish Windows and in
+#     English on an English one, cancelled by Escape; silent install, the
+#     program started from Program Files, its window up, the tasks drawn on
+#     its first activation, a check by keyboard that changes the score,
+#     Escape in an answer box ending it with status 0, and a silent
+#     uninstall that leaves no file and no uninstall entry.
+# Screenshots of the installer's first page and of each page of the program
+# are kept in build-windows/wine-shots/.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
-zorvik_install wine wine64 fonts-wine xvfb xdotool imagemagick \
+zorvik_install wine wine64 fonts-wine xvfb xdotool imagemagick locales \
     fonts-dejavu-core fonts-dejavu-extra fonts-liberation fonts-crosextra-caladea
 
 # The test command runs everything else on the offscreen platform; the
@@ -41,8 +44,10 @@ mkdir -p "$shots"
 work=$(mktemp -d)
 xvfb_pid=
 program_pid=
+installer_pid=
 cleanup() {
     if [ -n "$program_pid" ]; then kill "$program_pid" 2>/dev/null || true; fi
+    if [ -n "$installer_pid" ]; then kill "$installer_pid" 2>/dev/null || true; fi
     # Ends whatever still runs in this run's own prefix, and nothing else.
     if [ -d "$work/prefix" ]; then WINEPREFIX="$work/prefix" wineserver -k 2>/dev/null || true; fi
     if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
@@ -73,6 +78,17 @@ export WINEPREFIX="$work/prefix" WINEARCH=win64 WINEDEBUG=-all
 # gives US English, whatever the machine running the tests uses, so the
 # installed program shows its English window.
 export LC_ALL=C.UTF-8
+# A Polish Windows, for the installer's language: the same prefix started
+# with a Polish locale. Where the machine has not generated pl_PL.UTF-8, a
+# private copy is made for this run (the system's locales stay as they are).
+polish=(env -u LANGUAGE LC_ALL=pl_PL.UTF-8)
+if ! locale -a 2>/dev/null | grep -qix 'pl_PL\.utf-\?8'; then
+    mkdir "$work/locales"
+    localedef -i pl_PL -f UTF-8 "$work/locales/pl_PL.UTF-8" 2>"$work/localedef.log" \
+        || fail "could not make the Polish locale: $(cat "$work/localedef.log")"
+    polish+=(LOCPATH="$work/locales")
+fi
+english=(env -u LANGUAGE LC_ALL=C.UTF-8)
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 wine_wait() { timeout "$WINE_TIMEOUT" wineserver -w; }
 timeout "$WINE_TIMEOUT" wineboot -i >"$work/wineboot.log" 2>&1 || fail "wineboot: $(tail -n 5 "$work/wineboot.log")"
@@ -172,6 +188,53 @@ echo "Windows suites: $suites_passed passed, ${#suites_failed[@]} failed ${suite
 echo "Windows suites not run under Wine (see above): ${suites_skipped[*]}"
 
 # --- 2. The smoke test of the installer and the installed program.
+
+# The installer started as a teacher starts it, in the display language of
+# the prefix ("${polish[@]}" or "${english[@]}"): its window's caption is
+# NSIS's "Setup" caption of that language (^SetupCaption in NSIS's
+# Polish.nlf and English.nlf; Modern UI appends a blank page caption). A
+# picture of its first page goes to the shots; Escape, the Cancel button,
+# then ends it before it installs anything.
+installer_speaks() {
+    local name=$1 caption=$2 window='' title i
+    shift 2
+    "$@" wine "$(windows_path "$setup")" >"$work/installer-$name.log" 2>&1 &
+    installer_pid=$!
+    for ((i = 0; i < START_TIMEOUT * 5; i++)); do
+        window=$(xdo search --onlyvisible --name 'Zorvik' 2>/dev/null | head -n1) || true
+        [ -n "$window" ] && break
+        kill -0 "$installer_pid" 2>/dev/null || fail "the $name installer ended before its window appeared"
+        sleep 0.2
+    done
+    [ -n "$window" ] || fail "no window of the $name installer after $START_TIMEOUT s"
+    # The page is drawn a moment after the window shows: the picture is
+    # kept, and the caption read, once two pictures in a row are equal.
+    local geometry last='' now=''
+    geometry=$(xdo getwindowgeometry --shell "$window") || fail "no place of the $name installer's window"
+    geometry=$(eval "$geometry"; echo "${WIDTH}x${HEIGHT}+${X}+${Y}")
+    for ((i = 0; i < EFFECT_TIMEOUT * 5; i++)); do
+        timeout "$TOOL_TIMEOUT" import -window root "$work/screen.png" || fail "no picture of the screen"
+        last=$now
+        now=$(convert "$work/screen.png" -crop "$geometry" +repage rgb:- | md5sum)
+        [ "$now" = "$last" ] && break
+        sleep 0.2
+    done
+    convert "$work/screen.png" -crop "$geometry" +repage "$shots/installer-$name.png"
+    title=$(xdo getwindowname "$window") || fail "no caption of the $name installer's window"
+    xdo windowfocus --sync "$window" || fail "could not give the $name installer the focus"
+    xdo key Escape
+    zorvik_wait_exit "$installer_pid" "$EXIT_TIMEOUT" || fail "the $name installer did not end within $EXIT_TIMEOUT s of Escape"
+    installer_pid=
+    wine_wait
+    # NSIS ends with status 1 when the user cancels.
+    ((exit_status == 1)) || fail "the $name installer ended with status $exit_status after Escape, not 1 (cancelled)"
+    title=${title%"${title##*[![:space:]]}"}
+    [ "$title" = "$caption" ] || fail "the $name installer's caption is '$title', not '$caption'"
+    echo "The $name installer's caption: '$caption'"
+}
+installer_speaks Polish "Instalator Zorvik $version" "${polish[@]}"
+installer_speaks English "Zorvik $version Setup" "${english[@]}"
+
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Zorvik'
 installed="$WINEPREFIX/drive_c/Program Files/Zorvik"
 shortcut="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Zorvik.lnk"

@@ -1,17 +1,21 @@
 // SPDX-FileCopyrightText: 2026 Zorvik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window in the pupil's language: which translation the desktop's
-// languages choose, and the English window at work. Run at a scale factor
+// languages choose, the English window at work, and Qt's own texts in the
+// window's language. Run at a scale factor
 // of 1 and again at 2 (see CMakeLists.txt), so that the English texts are
 // seen to fit at both.
 #include "Language.h"
 #include "Trainer.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QMenu>
 
 namespace {
 
 const QStringList English {QStringLiteral("en-US"), QStringLiteral("en")};
+const QStringList Polish {QStringLiteral("pl-PL"), QStringLiteral("pl")};
 
 } // namespace
 
@@ -29,6 +33,9 @@ private Q_SLOTS:
     void answerAltLetterMovesToTheAnswer();
     void everyEnglishTextFits_data();
     void everyEnglishTextFits();
+    void qtTextsSpeakTheWindowsLanguage_data();
+    void qtTextsSpeakTheWindowsLanguage();
+    void qtPolishTextsAreInTheWindowsProgram();
 };
 
 void TestLanguage::windowLanguage_data()
@@ -209,6 +216,47 @@ void TestLanguage::everyEnglishTextFits()
     }
     auto *grade1 = trainer.child("lbOcena");
     QCOMPARE(grade1->x(), (trainer.child("Panel2")->width() - grade1->width()) / 2);
+}
+
+void TestLanguage::qtTextsSpeakTheWindowsLanguage_data()
+{
+    QTest::addColumn<QStringList>("uiLanguages");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("text");
+
+    // Qt's translations as Debian's qt6-translations-l10n has them. The
+    // menu starts with Undo and ends with Select All; Qt 6.4 gives its
+    // actions no names.
+    QTest::newRow("Polish undo") << Polish << 0 << QStringLiteral("&Cofnij");
+    QTest::newRow("Polish select all") << Polish << -1 << QStringLiteral("Zaznacz wszystko");
+    QTest::newRow("English undo") << English << 0 << QStringLiteral("&Undo");
+}
+
+void TestLanguage::qtTextsSpeakTheWindowsLanguage()
+{
+    QFETCH(QStringList, uiLanguages);
+    QFETCH(int, position);
+    QFETCH(QString, text);
+
+    const Language language(uiLanguages);
+    Trainer trainer;
+    QVERIFY(trainer.start());
+    // The menu a right click on the edit box opens.
+    const std::unique_ptr<QMenu> menu(trainer.child<QLineEdit>("edHEX")->createStandardContextMenu());
+    const QList<QAction *> items = menu->actions();
+    QVERIFY(items.size() > 2);
+    const QAction *item = items.at(position < 0 ? items.size() + position : position);
+    // Qt puts the shortcut after a tab.
+    QCOMPARE(item->text().section(QLatin1Char('\t'), 0, 0), text);
+}
+
+void TestLanguage::qtPolishTextsAreInTheWindowsProgram()
+{
+#ifdef Q_OS_WIN
+    QVERIFY(QFile::exists(QStringLiteral(":/i18n/qtbase_pl.qm")));
+#else
+    QSKIP("Linux takes Qt's texts from the system's Qt");
+#endif
 }
 
 QTEST_MAIN(TestLanguage)

@@ -18,6 +18,17 @@ bool LoadProgramTranslation(QTranslator &translator, const QLocale &language)
     return translator.load(language, QStringLiteral("zorvik"), QStringLiteral("_"), TranslationsFolder);
 }
 
+// Qt's own texts come with the system's Qt where it has them (Debian's
+// qt6-translations-l10n). The static Windows program has no such folder;
+// its build puts Qt's translations into the resources beside the program's.
+bool LoadToolkitTranslation(QTranslator &translator, const QLocale &language)
+{
+    const QString name = QStringLiteral("qtbase");
+    const QString prefix = QStringLiteral("_");
+    return translator.load(language, name, prefix, QLibraryInfo::path(QLibraryInfo::TranslationsPath))
+        || translator.load(language, name, prefix, TranslationsFolder);
+}
+
 } // namespace
 
 QLocale WindowLanguage(const QStringList &uiLanguages)
@@ -41,7 +52,6 @@ void InstallTranslations(QCoreApplication &application, const QLocale &language)
     if (language.language() != QLocale::Polish && LoadProgramTranslation(*program, language))
         QCoreApplication::installTranslator(program.release());
     auto toolkit = std::make_unique<QTranslator>(&application);
-    if (toolkit->load(language, QStringLiteral("qtbase"), QStringLiteral("_"),
-            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (LoadToolkitTranslation(*toolkit, language))
         QCoreApplication::installTranslator(toolkit.release());
 }

@@ -5,6 +5,11 @@
 ; zorvik_installer runs makensis with VERSION, PUBLISHER, SUMMARY, PROGRAM
 ; (the built zorvik.exe), ICON, LICENCE (the GPL's text) and OUTFILE.
 ; /S installs and uninstalls without a question.
+;
+; The installer and the uninstaller speak Polish on a Polish Windows and
+; English on any other: NSIS takes the inserted language that matches the
+; user's display language, and the first one inserted when none does.
+; This file is UTF-8.
 
 Unicode true
 ; A 64-bit installer for a 64-bit program: it sees the real Program Files
@@ -13,27 +18,50 @@ Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel admin
 
+!include MUI2.nsh
+
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Zorvik"
 
 Name "Zorvik ${VERSION}"
 OutFile "${OUTFILE}"
 InstallDir "$PROGRAMFILES64\Zorvik"
-Icon "${ICON}"
-UninstallIcon "${ICON}"
 BrandingText "Zorvik ${VERSION}"
+!define MUI_ICON "${ICON}"
+!define MUI_UNICON "${ICON}"
+
+!insertmacro MUI_PAGE_DIRECTORY
+!insertmacro MUI_PAGE_INSTFILES
+!define MUI_UNCONFIRMPAGE_TEXT_TOP "$(ZorvikUninstallText)"
+!insertmacro MUI_UNPAGE_CONFIRM
+!insertmacro MUI_UNPAGE_INSTFILES
+
+; English first: it is the language for every display language but Polish.
+!insertmacro MUI_LANGUAGE "English"
+!insertmacro MUI_LANGUAGE "Polish"
+
+; The texts this installer writes itself, in both languages: the Start-menu
+; entry's description, what the uninstaller says it removes, and the
+; version information Explorer shows for the installer.
+LangString ZorvikSummary ${LANG_ENGLISH} "${SUMMARY}"
+LangString ZorvikSummary ${LANG_POLISH} "ćwiczenia z liczb dwójkowych, szesnastkowych i w kodzie U2"
+LangString ZorvikUninstallText ${LANG_ENGLISH} \
+    "Zorvik ${VERSION} will be removed from the folder below, with its Start-menu entry. \
+Any other files in the folder stay. $(^ClickUninstall)"
+LangString ZorvikUninstallText ${LANG_POLISH} \
+    "Zorvik ${VERSION} zostanie usunięty z poniższego folderu razem ze skrótem w menu Start. \
+Inne pliki w tym folderze pozostaną. $(^ClickUninstall)"
 
 VIProductVersion "${VERSION}.0"
-VIAddVersionKey /LANG=0 "ProductName" "Zorvik"
-VIAddVersionKey /LANG=0 "ProductVersion" "${VERSION}"
-VIAddVersionKey /LANG=0 "CompanyName" "${PUBLISHER}"
-VIAddVersionKey /LANG=0 "FileDescription" "Zorvik ${VERSION} setup"
-VIAddVersionKey /LANG=0 "FileVersion" "${VERSION}"
-VIAddVersionKey /LANG=0 "LegalCopyright" "Copyright 2026 ${PUBLISHER}, GPL-3.0-or-later"
-
-Page directory
-Page instfiles
-UninstPage uninstConfirm
-UninstPage instfiles
+!macro ZORVIK_VERSION_KEYS LANGUAGE DESCRIPTION
+    VIAddVersionKey /LANG=${LANGUAGE} "ProductName" "Zorvik"
+    VIAddVersionKey /LANG=${LANGUAGE} "ProductVersion" "${VERSION}"
+    VIAddVersionKey /LANG=${LANGUAGE} "CompanyName" "${PUBLISHER}"
+    VIAddVersionKey /LANG=${LANGUAGE} "FileDescription" "${DESCRIPTION}"
+    VIAddVersionKey /LANG=${LANGUAGE} "FileVersion" "${VERSION}"
+    VIAddVersionKey /LANG=${LANGUAGE} "LegalCopyright" "Copyright 2026 ${PUBLISHER}, GPL-3.0-or-later"
+!macroend
+!insertmacro ZORVIK_VERSION_KEYS ${LANG_ENGLISH} "Zorvik ${VERSION} setup"
+!insertmacro ZORVIK_VERSION_KEYS ${LANG_POLISH} "Instalator programu Zorvik ${VERSION}"
 
 ; For every user of the computer: the Start menu of all users, the
 ; machine's list of installed programs.
@@ -54,7 +82,7 @@ Section "Zorvik"
     WriteUninstaller "$INSTDIR\uninstall.exe"
 
     CreateShortcut "$SMPROGRAMS\Zorvik.lnk" "$INSTDIR\zorvik.exe" "" "$INSTDIR\zorvik.exe" 0 \
-        SW_SHOWNORMAL "" "${SUMMARY}"
+        SW_SHOWNORMAL "" "$(ZorvikSummary)"
 
     WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "Zorvik"
     WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
