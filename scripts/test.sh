@@ -19,16 +19,19 @@ failed=()
 # A stage that cannot run on this machine (status 77, as Automake's tests
 # say it) has said why; it is counted apart, never as passed.
 stage() {
-    local name=$1 status=0
+    local name=$1 status=0 started=$SECONDS
     shift
     echo "=== $name"
     "$@" || status=$?
     if ((status == 0)); then
         passed=$((passed + 1))
+        echo "=== $name: passed in $((SECONDS - started)) s"
     elif ((status == 77)); then
         skipped=$((skipped + 1))
+        echo "=== $name: skipped"
     else
         failed+=("$name")
+        echo "=== $name: FAILED after $((SECONDS - started)) s"
     fi
 }
 
