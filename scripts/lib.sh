@@ -95,6 +95,21 @@ zorvik_fact() {
     echo "$value"
 }
 
+# Waits up to SECONDS for a visible window whose title matches PATTERN, shown
+# by PID (or a child of it), and prints the window's id. Fails, saying why
+# on standard error, when PID ends first or no window comes in time.
+zorvik_wait_window() {
+    local pattern=$1 pid=$2 seconds=$3 window i
+    for ((i = 0; i < seconds * 5; i++)); do
+        window=$(timeout 30 xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -n1) || true
+        [ -n "$window" ] && { echo "$window"; return 0; }
+        kill -0 "$pid" 2>/dev/null || { echo "ended before its window appeared" >&2; return 1; }
+        sleep 0.2
+    done
+    echo "showed no window in $seconds s" >&2
+    return 1
+}
+
 # Waits up to SECONDS for PID, a background child of the calling shell, to
 # end and sets exit_status to its status; fails when it is still running.
 # Not to be called in a subshell, which cannot wait for its parent's child.

@@ -157,13 +157,7 @@ in_root() {
 started=$(stamp)
 in_root bash /root/zorvik/scripts/run.sh >"$logs/run.log" 2>&1 &
 program_pid=$!
-window=
-while [ -z "$window" ]; do
-    kill -0 "$program_pid" 2>/dev/null || fail "scripts/run.sh ended before a window came up"
-    (($(stamp) - started < WINDOW_TIMEOUT)) || fail "no window after $WINDOW_TIMEOUT s"
-    sleep 2
-    window=$(xdotool search --onlyvisible --name '^Zorvik$' 2>/dev/null | head -n1 || true)
-done
+window=$(zorvik_wait_window '^Zorvik$' "$program_pid" "$WINDOW_TIMEOUT" 2>&1) || fail "scripts/run.sh $window"
 echo "scripts/run.sh: installed, built and showed the window in $(($(stamp) - started)) s"
 # The first tasks are drawn on the window's first activation; then a picture.
 xdotool windowfocus --sync "$window" 2>/dev/null || true

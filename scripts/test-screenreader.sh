@@ -77,13 +77,7 @@ lesson() {
     reader_pids+=($!)
     LANGUAGE=$language LANG=$locale LOCPATH="$work/locale" "$ZORVIK_BUILD/zorvik" >"$logs/program-$language.log" 2>&1 &
     program_pid=$!
-    window=
-    for ((i = 0; i < START_TIMEOUT * 5; i++)); do
-        window=$(xdotool search --name '^Zorvik$' 2>/dev/null | head -n1 || true)
-        [ -n "$window" ] && break
-        sleep 0.2
-    done
-    [ -n "$window" ] || fail "$language: the window did not come up"
+    window=$(zorvik_wait_window '^Zorvik$' "$program_pid" "$START_TIMEOUT" 2>&1) || fail "$language: the program $window"
     : >"$log"
     # Orca writes its debug file through Python's default block buffer, so
     # a line would reach the file seconds after it was spoken, or only at

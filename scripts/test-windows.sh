@@ -200,13 +200,7 @@ installer_speaks() {
     shift 2
     "$@" wine "$(windows_path "$setup")" >"$work/installer-$name.log" 2>&1 &
     installer_pid=$!
-    for ((i = 0; i < START_TIMEOUT * 5; i++)); do
-        window=$(xdo search --onlyvisible --name 'Zorvik' 2>/dev/null | head -n1) || true
-        [ -n "$window" ] && break
-        kill -0 "$installer_pid" 2>/dev/null || fail "the $name installer ended before its window appeared"
-        sleep 0.2
-    done
-    [ -n "$window" ] || fail "no window of the $name installer after $START_TIMEOUT s"
+    window=$(zorvik_wait_window 'Zorvik' "$installer_pid" "$START_TIMEOUT" 2>&1) || fail "the $name installer $window"
     # The page is drawn a moment after the window shows: the picture is
     # kept, and the caption read, once two pictures in a row are equal.
     local geometry last='' now=''
@@ -263,14 +257,7 @@ expect_value DisplayIcon 'C:\Program Files\Zorvik\zorvik.exe,0'
 launched=$SECONDS
 (cd "$installed" && exec wine 'C:\Program Files\Zorvik\zorvik.exe') >"$work/program.log" 2>&1 &
 program_pid=$!
-window=
-for ((i = 0; i < START_TIMEOUT * 5; i++)); do
-    window=$(xdo search --onlyvisible --name '^Zorvik$' 2>/dev/null | head -n1) || true
-    [ -n "$window" ] && break
-    kill -0 "$program_pid" 2>/dev/null || fail "the program ended before its window appeared"
-    sleep 0.2
-done
-[ -n "$window" ] || fail "no window after $START_TIMEOUT s"
+window=$(zorvik_wait_window '^Zorvik$' "$program_pid" "$START_TIMEOUT" 2>&1) || fail "the program $window"
 eval "$(xdo getwindowgeometry --shell "$window")"
 echo "Window up $((SECONDS - launched)) s after the start, ${WIDTH}x${HEIGHT} pixels"
 
