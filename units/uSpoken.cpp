@@ -73,6 +73,14 @@ QString DecimalHalf(const CheckHalf &decimal)
     return Spoken::tr("Liczba źle, poprawnie %1.").arg(Text(decimal.expected));
 }
 
+// Both drills' checks: the bits, then the drill's own answer.
+QString CheckMessage(const CheckHalf &bits, bool answerRight, const QString &answerHalf, Score before, Score after)
+{
+    if (bits.right && answerRight)
+        return Outcome(true, before, after);
+    return BitsHalf(bits) + QLatin1Char(' ') + answerHalf + QLatin1Char(' ') + Outcome(false, before, after);
+}
+
 } // namespace
 
 QString SpelledOut(const std::string &text)
@@ -137,16 +145,12 @@ QString SpokenU2Task(const std::string &toPattern, const std::string &toDecimal)
 
 QString SpokenBinHexCheck(const CheckHalf &bits, const CheckHalf &hex, Score before, Score after)
 {
-    if (bits.right && hex.right)
-        return Outcome(true, before, after);
-    return BitsHalf(bits) + QLatin1Char(' ') + HexHalf(hex) + QLatin1Char(' ') + Outcome(false, before, after);
+    return CheckMessage(bits, hex.right, HexHalf(hex), before, after);
 }
 
 QString SpokenU2Check(const CheckHalf &bits, const CheckHalf &decimal, Score before, Score after)
 {
-    if (bits.right && decimal.right)
-        return Outcome(true, before, after);
-    return BitsHalf(bits) + QLatin1Char(' ') + DecimalHalf(decimal) + QLatin1Char(' ') + Outcome(false, before, after);
+    return CheckMessage(bits, decimal.right, DecimalHalf(decimal), before, after);
 }
 
 QString SpokenResults(Score binHex, Score u2)
