@@ -38,6 +38,11 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     BareWindow window;
     window.resize(401, 180);
+#ifdef Q_OS_WASM
+    // As the program shows its window: in a browser, show() fills the page.
+    window.showNormal();
+#else
     window.show();
+#endif
     return QApplication::exec();
 }

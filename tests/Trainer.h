@@ -4,6 +4,7 @@
 
 #include "DrillProbe.h"
 #include "PinnedRandom.h"
+#include "uProgram.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -44,13 +45,19 @@ public:
 
     // The window on the draws queued so far, neither shown nor activated:
     // what a pupil never sees, for the tests of what comes before.
-    void build() { form = std::make_unique<TForm1>(std::make_unique<PinnedRandom>(draws)); }
+    void build()
+    {
+        // The program's fonts, as the program gets them before its window.
+        static const bool fonts = (InstallLayoutFonts(), true);
+        Q_UNUSED(fonts);
+        form = std::make_unique<TForm1>(std::make_unique<PinnedRandom>(draws));
+    }
 
     // Shows the built window and brings it to the front. Returns false when
     // it did not become active or was not seeded exactly once.
     [[nodiscard]] bool activate()
     {
-        form->show();
+        ShowProgramWindow(*form);
         form->activateWindow();
         return QTest::qWaitForWindowActive(form.get()) && draws.randomizeCalls == 1;
     }

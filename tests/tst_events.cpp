@@ -140,11 +140,18 @@ void TestEvents::escapeInAnEditBoxEndsTheProgram()
     QWidget *widget = trainer.child(qPrintable(target));
     widget->setFocus();
 
+#ifdef Q_OS_WASM
+    // A browser tab runs no event loop of the program's own that Escape
+    // could end: Escape ends the lesson instead, and the window closes.
+    QTest::keyClick(widget, Qt::Key_Escape);
+    QCOMPARE(trainer.form->isVisible(), exitCode != 0);
+#else
     QTimer::singleShot(0, widget, [widget] { QTest::keyClick(widget, Qt::Key_Escape); });
     // Whatever Escape did has happened when this runs; it ends a loop that
     // Escape left running.
     QTimer::singleShot(200, [] { QCoreApplication::exit(7); });
     QCOMPARE(QCoreApplication::exec(), exitCode);
+#endif
 }
 
 void TestEvents::pageChange_data()

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uMAIN.h"
 
+#include "uProgram.h"
 #include "uRules.h"
 #include "uStringi.h"
 
@@ -301,7 +302,7 @@ void TForm1::edHEXKeyDown(QLineEdit *Sender, int &Key)
         Sender->selectAll();
         Key = 0;
     } else if (Key == Qt::Key_Escape) {
-        QCoreApplication::exit(0);
+        EndProgram();
         Key = 0;
     }
 }

@@ -10,6 +10,17 @@
 #include <QIcon>
 #include <QImageReader>
 #include <QPixmap>
+#include <QWidget>
+
+#ifdef Q_OS_WASM
+#include <QDir>
+#include <QFont>
+#include <QFontDatabase>
+
+#include <emscripten/val.h>
+
+#include <string>
+#endif
 
 namespace {
 
@@ -48,7 +59,57 @@ int RunProgram()
     // Before the window is built: it reads its texts once, as it is set up.
     InstallTranslations(*QCoreApplication::instance(), WindowLanguage(QLocale::system().uiLanguages()));
 
+    InstallLayoutFonts();
     TForm1 Form1;
-    Form1.show();
+    ShowProgramWindow(Form1);
     return QApplication::exec();
+}
+
+void ShowProgramWindow(QWidget &window)
+{
+#ifdef Q_OS_WASM
+    // In the browser a top-level window opens full screen, which would
+    // stretch the panels laid out around controls at fixed places; the
+    // window keeps the size the layout gives it.
+    window.showNormal();
+#else
+    window.show();
+#endif
+}
+
+void EndProgram()
+{
+#ifdef Q_OS_WASM
+    // The browser keeps running the program whatever it asks: the window
+    // goes, and the page takes over with the texts in the window's language.
+    QApplication::closeAllWindows();
+    emscripten::val detail = emscripten::val::object();
+    //: Shown on the web page in place of the window after Escape ended the program in the browser.
+    detail.set("message", QCoreApplication::translate("Program", "Zorvik zakończył pracę.").toStdString());
+    //: The link on the web page that starts the program again after it ended.
+    detail.set("again", QCoreApplication::translate("Program", "Zacznij od nowa").toStdString());
+    emscripten::val options = emscripten::val::object();
+    options.set("detail", detail);
+    emscripten::val::global("window").call<bool>(
+        "dispatchEvent", emscripten::val::global("CustomEvent").new_(std::string("zorvik-ended"), options));
+#else
+    QCoreApplication::exit(0);
+#endif
+}
+
+void InstallLayoutFonts()
+{
+#ifdef Q_OS_WASM
+    // The build compiles the layout's faces, cut to the window's
+    // characters, into the resources. The families the layout names for
+    // Windows' fonts get the faces a Debian desktop gives them, and the
+    // application font is the Debian desktop's default.
+    const QDir faces(QStringLiteral(":/layout-fonts"));
+    for (const QString &face : faces.entryList(QDir::Files))
+        QFontDatabase::addApplicationFont(faces.filePath(face));
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Cambria"), QStringLiteral("Caladea"));
+    QFont::insertSubstitution(QStringLiteral("Trebuchet MS"), QStringLiteral("DejaVu Sans"));
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+#endif
 }

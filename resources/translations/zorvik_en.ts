@@ -2,6 +2,19 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="pl">
 <context>
+    <name>Program</name>
+    <message>
+        <source>Zorvik zakończył pracę.</source>
+        <extracomment>Shown on the web page in place of the window after Escape ended the program in the browser.</extracomment>
+        <translation>Zorvik has ended.</translation>
+    </message>
+    <message>
+        <source>Zacznij od nowa</source>
+        <extracomment>The link on the web page that starts the program again after it ended.</extracomment>
+        <translation>Start again</translation>
+    </message>
+</context>
+<context>
     <name>Spoken</name>
     <message>
         <source>Dobrze, %1 z %2.</source>
