@@ -35,34 +35,8 @@ if(BUILD_TESTING)
     endforeach()
 endif()
 
-# Qt's own texts (the edit boxes' context menu, the tab bar's scroll
-# buttons) in the window's language. On Linux they come from the system's
-# Qt; the static Windows program has no such folder, so Qt's translation of
-# every language the window speaks goes into the resources under :/i18n,
-# beside the program's own, from the host's Debian package
-# qt6-translations-l10n. Qt's source texts are English: Polish, the
-# program's own language, and each translation's language but English
-# need one.
-set(ZORVIK_QT_TRANSLATIONS_DIR /usr/share/qt6/translations CACHE PATH "Where the host keeps Qt's .qm translations")
-set(zorvik_qt_languages pl)
-foreach(ts IN LISTS zorvik_translations)
-    string(REGEX REPLACE "^.*zorvik_(.+)\\.ts$" "\\1" zorvik_language ${ts})
-    if(NOT zorvik_language MATCHES "^en")
-        list(APPEND zorvik_qt_languages ${zorvik_language})
-    endif()
-endforeach()
-set(zorvik_qt_translations)
-foreach(zorvik_language IN LISTS zorvik_qt_languages)
-    set(qm ${ZORVIK_QT_TRANSLATIONS_DIR}/qtbase_${zorvik_language}.qm)
-    if(NOT EXISTS ${qm})
-        message(FATAL_ERROR "No ${qm}: Qt's translations come from Debian's qt6-translations-l10n")
-    endif()
-    list(APPEND zorvik_qt_translations ${qm})
-endforeach()
-qt_add_resources(zorvik_units zorvik_qt_translations
-    PREFIX /i18n
-    BASE ${ZORVIK_QT_TRANSLATIONS_DIR}
-    FILES ${zorvik_qt_translations})
+# Qt's own texts in the window's language, which a Windows computer lacks.
+include(${CMAKE_CURRENT_LIST_DIR}/qt-translations.cmake)
 
 # The program: a window without a console, stripped, with the icon and the
 # version information Explorer shows. The icon file is made from the same

@@ -1,0 +1,138 @@
+# SPDX-FileCopyrightText: 2026 Zorvik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# The browser build (Qt for WebAssembly, see scripts/package-web.sh).
+# Included at the end of the top CMakeLists.txt, when every target exists:
+# the same sources as on Linux, plus what a browser needs around them.
+
+find_program(ZORVIK_PYFTSUBSET pyftsubset REQUIRED)
+find_program(ZORVIK_NODE node REQUIRED)
+set(zorvik_unicodes ${CMAKE_CURRENT_SOURCE_DIR}/web/unicodes.txt)
+
+# A browser has no fonts for a program: the faces the layout uses on a
+# Debian desktop (the families it names, as fontconfig matches them there)
+# are compiled in, cut to the characters the window can show, which makes
+# them a tenth of their size. Qt brings DejaVu Sans and DejaVu Sans Mono in
+# their regular faces itself.
+set(zorvik_layout_faces
+    /usr/share/fonts/truetype/dejavu/DejaVuSansMono-Bold.ttf
+    /usr/share/fonts/truetype/dejavu/DejaVuSansMono-BoldOblique.ttf
+    /usr/share/fonts/truetype/dejavu/DejaVuSans-BoldOblique.ttf
+    /usr/share/fonts/truetype/crosextra/Caladea-BoldItalic.ttf
+    /usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf
+    /usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf)
+set(zorvik_cut_faces)
+foreach(face IN LISTS zorvik_layout_faces)
+    if(NOT EXISTS ${face})
+        message(FATAL_ERROR "No ${face}: the layout's fonts come from Debian's fonts-dejavu-core, "
+            "fonts-dejavu-extra, fonts-crosextra-caladea and fonts-liberation")
+    endif()
+    get_filename_component(name ${face} NAME)
+    set(cut ${CMAKE_CURRENT_BINARY_DIR}/layout-fonts/${name})
+    add_custom_command(OUTPUT ${cut}
+        COMMAND ${ZORVIK_PYFTSUBSET} ${face} --unicodes-file=${zorvik_unicodes} --layout-features=*
+            --name-IDs=* --name-languages=* --notdef-outline --output-file=${cut}
+        DEPENDS ${face} ${zorvik_unicodes}
+        COMMENT "Cutting ${name} to the window's characters"
+        VERBATIM)
+    list(APPEND zorvik_cut_faces ${cut})
+endforeach()
+qt_add_resources(zorvik_units zorvik_layout_fonts
+    PREFIX /layout-fonts
+    BASE ${CMAKE_CURRENT_BINARY_DIR}/layout-fonts
+    FILES ${zorvik_cut_faces})
+
+# Qt's own texts in the window's language: a browser has no system Qt.
+include(${CMAKE_CURRENT_LIST_DIR}/qt-translations.cmake)
+
+# Every program gets its page and Qt's loader from Qt's finalizer, which
+# plain add_executable does not run by itself. The page passes the
+# browser's languages to the program as the environment (ENV), where the
+# program reads the desktop's. The program and the bare window of the
+# benchmark are optimised for size, as they are downloads; the test suites
+# are linked without binaryen's optimisation, which costs a minute or two
+# for every program and buys nothing for a test.
+function(zorvik_web_executables directory)
+    get_property(targets DIRECTORY ${directory} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target IN LISTS targets)
+        get_target_property(type ${target} TYPE)
+        if(NOT type STREQUAL "EXECUTABLE")
+            continue()
+        endif()
+        set_property(TARGET ${target} APPEND PROPERTY QT_WASM_EXTRA_EXPORTED_METHODS ENV)
+        if(target MATCHES "^tst_")
+            target_link_options(${target} PRIVATE -O0)
+        endif()
+        qt_finalize_target(${target})
+    endforeach()
+    get_property(subdirectories DIRECTORY ${directory} PROPERTY SUBDIRECTORIES)
+    foreach(subdirectory IN LISTS subdirectories)
+        zorvik_web_executables(${subdirectory})
+    endforeach()
+endfunction()
+zorvik_web_executables(${CMAKE_CURRENT_SOURCE_DIR})
+
+# The pictures of the pages are drawn on the desktop build; their program
+# has no use in a browser.
+set_target_properties(zorvik_shots PROPERTIES EXCLUDE_FROM_ALL ON)
+
+# The suites run under ctest as on Linux: a suite without an application
+# object (QTEST_APPLESS_MAIN) under node, the window suites in headless
+# Chromium on Qt's browser platform (web/suite.mjs), each through the
+# emulator CTest puts in front of a cross-built program.
+if(BUILD_TESTING)
+    set(zorvik_web_driver ${CMAKE_CURRENT_SOURCE_DIR}/web)
+    get_property(zorvik_suites DIRECTORY tests PROPERTY BUILDSYSTEM_TARGETS)
+    list(FILTER zorvik_suites INCLUDE REGEX "^tst_")
+    foreach(suite IN LISTS zorvik_suites)
+        file(STRINGS ${CMAKE_CURRENT_SOURCE_DIR}/tests/${suite}.cpp appless REGEX "^QTEST_APPLESS_MAIN")
+        if(appless)
+            # Node's own fetch cannot read the program's .wasm from a file path.
+            set_target_properties(${suite} PROPERTIES CROSSCOMPILING_EMULATOR "${ZORVIK_NODE};--no-experimental-fetch")
+        else()
+            set_target_properties(${suite} PROPERTIES CROSSCOMPILING_EMULATOR "${ZORVIK_NODE};${zorvik_web_driver}/suite.mjs")
+        endif()
+    endforeach()
+
+    # The page as a pupil meets it, in Polish and in English (web/smoke.mjs),
+    # with the pictures it took left in smoke/.
+    add_test(NAME web_smoke
+        COMMAND ${ZORVIK_NODE} ${zorvik_web_driver}/smoke.mjs ${CMAKE_CURRENT_BINARY_DIR}/site
+            ${CMAKE_CURRENT_BINARY_DIR}/smoke)
+    set_tests_properties(web_smoke PROPERTIES TIMEOUT 900)
+endif()
+
+# A folder any static web server can serve: the page with the program's
+# title and icon, Qt's loader, the program. The page's own files are in web/.
+function(zorvik_web_site target folder title)
+    # ALL after the title: part of the everyday build.
+    set(ZORVIK_PAGE_TITLE ${title})
+    set(ZORVIK_PAGE_PROGRAM ${target})
+    set(ZORVIK_PAGE_ICON zorvik.png)
+    configure_file(${PROJECT_SOURCE_DIR}/web/index.html.in ${target}-index.html @ONLY)
+    set(page ${CMAKE_CURRENT_BINARY_DIR}/${target}-index.html)
+    set(icon ${PROJECT_SOURCE_DIR}/resources/icons/zorvik-32.png)
+    add_custom_command(OUTPUT ${folder}/index.html
+        COMMAND ${CMAKE_COMMAND} -E rm -rf ${folder}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
+        COMMAND ${CMAKE_COMMAND} -E copy ${page} ${folder}/index.html
+        COMMAND ${CMAKE_COMMAND} -E copy ${icon} ${folder}/zorvik.png
+        COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE_DIR:${target}>/qtloader.js $<TARGET_FILE:${target}>
+            $<TARGET_FILE_DIR:${target}>/${target}.wasm ${folder}
+        DEPENDS ${target} ${page} ${icon}
+        COMMENT "Putting ${target}'s page together in ${folder}"
+        VERBATIM)
+    add_custom_target(${target}_site ${ARGN} DEPENDS ${folder}/index.html)
+endfunction()
+zorvik_web_site(zorvik ${CMAKE_CURRENT_BINARY_DIR}/site ${ZORVIK_APP_NAME} ALL)
+
+# The benchmark's baseline, the floor of Qt in a browser: the bare window
+# of the desktop benchmark (bench/bare.cpp), built and served the same way.
+# Built by web/bench/run.sh only.
+add_executable(bare bench/bare.cpp)
+target_link_libraries(bare PRIVATE Qt6::Widgets)
+zorvik_build_flags(bare)
+set_target_properties(bare PROPERTIES EXCLUDE_FROM_ALL ON)
+set_property(TARGET bare APPEND PROPERTY QT_WASM_EXTRA_EXPORTED_METHODS ENV)
+qt_finalize_target(bare)
+zorvik_web_site(bare ${CMAKE_CURRENT_BINARY_DIR}/bench/bare "Bare")
