@@ -54,6 +54,9 @@ stage "package" bash "$ZORVIK_ROOT/scripts/test-package.sh"
 # The Windows build under Wine: the suites cross-built, then the installer
 # and the installed program in a fresh Wine prefix.
 stage "windows" bash "$ZORVIK_ROOT/scripts/test-windows.sh"
+# The browser build: the suites cross-built for WebAssembly under node and
+# in headless Chromium, then the page in Chromium in Polish and in English.
+stage "web" bash "$ZORVIK_ROOT/scripts/test-web.sh"
 
 echo
 for name in "${failed[@]}"; do

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zorvik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# The browser build's benchmark (web/bench.mjs): download size and start
+# time of Zorvik against a bare Qt window built the same way, in one run,
+# in headless Chromium. Builds both first. Usage: scripts/bench-web.sh [RUNS]
+set -euo pipefail
+source "$(dirname "$0")/lib.sh"
+source "$ZORVIK_ROOT/scripts/web-env.sh"
+zorvik_install chromium
+
+site=$(bash "$ZORVIK_ROOT/scripts/package-web.sh" | tail -n 1)
+build=$(dirname "$site")
+zorvik_web_env "$(cat "$build/.zorvik-qt")"
+cmake --build "$build" --parallel 2 --target bare_site >"$build/build-bench.log" 2>&1 \
+    || { cat "$build/build-bench.log" >&2; exit 1; }
+bash "$ZORVIK_ROOT/scripts/web-driver.sh"
+node "$ZORVIK_ROOT/web/bench.mjs" "$build" "${1:-7}" | tee "$build/bench.txt"

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zorvik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# The browser stage of the tests: the browser build (scripts/package-web.sh),
+# then, under ctest in build-web/, the Qt Test suites cross-built for
+# WebAssembly (the suites without a window under node, the window suites in
+# headless Chromium on Qt's browser platform) and the smoke test of the
+# page in Chromium in Polish and in English (web/smoke.mjs). Pictures of the
+# page are left in build-web/smoke/.
+set -euo pipefail
+source "$(dirname "$0")/lib.sh"
+source "$ZORVIK_ROOT/scripts/web-env.sh"
+# Debian's Chromium for the browser, tesseract to read the window's words
+# off its pictures.
+zorvik_install chromium tesseract-ocr tesseract-ocr-eng tesseract-ocr-pol
+
+site=$(bash "$ZORVIK_ROOT/scripts/package-web.sh" | tail -n 1) || { echo "web: FAILED: the browser build"; exit 1; }
+build=$(dirname "$site")
+zorvik_web_env "$(cat "$build/.zorvik-qt")"
+bash "$ZORVIK_ROOT/scripts/web-driver.sh"
+cmake --build "$build" --parallel 2 >"$build/build-tests.log" 2>&1 || { cat "$build/build-tests.log"; exit 1; }
+# The window suites draw on Qt's browser platform, the only one built for it.
+unset QT_QPA_PLATFORM
+ctest --test-dir "$build" --output-on-failure --parallel 2

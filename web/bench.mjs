@@ -1,0 +1,134 @@
+// SPDX-FileCopyrightText: 2026 Zorvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
+// The browser build against the floor of Qt in a browser, a bare window
+// built and served the same way (bench/bare.cpp), side by side in one run:
+//  - size: every byte the browser downloads to start each of them, as
+//    served and gzipped (what a web server with compression sends);
+//  - start: the time from navigation to the first frame that shows the
+//    window as it stays (for Zorvik, with its tasks drawn), each in a fresh
+//    browser with an empty profile, the two taken in turns.
+// It prints the figures and their ratios; it is a benchmark, not a test.
+// Usage: node web/bench.mjs BUILD-WEB [RUNS]
+import { readFile } from 'node:fs/promises';
+import { join } from 'node:path';
+import { gzipSync } from 'node:zlib';
+import { launch } from './browser.mjs';
+import { serve } from './serve.mjs';
+
+const [build, runsText] = process.argv.slice(2);
+if (!build) {
+    console.error('usage: node web/bench.mjs BUILD-WEB [RUNS]');
+    process.exit(2);
+}
+const runs = Number(runsText ?? 7);
+const programs = [
+    { name: 'bare window', path: 'bench/bare/' },
+    { name: 'Zorvik', path: 'site/' },
+];
+
+// Put into the page before its own scripts: after every JavaScript task in
+// which the program drew with WebGL (Qt draws the screen that way), the
+// time and a hash of the whole drawing buffer, read before the browser
+// shows it.
+function watchFrames() {
+    const frames = [];
+    window.zorvikFrames = frames;
+    let pending = null;
+    const record = () => {
+        const gl = pending;
+        pending = null;
+        const time = performance.now();
+        const pixels = new Uint8Array(gl.drawingBufferWidth * gl.drawingBufferHeight * 4);
+        gl.readPixels(0, 0, gl.drawingBufferWidth, gl.drawingBufferHeight, gl.RGBA, gl.UNSIGNED_BYTE, pixels);
+        let hash = 2166136261;
+        const words = new Uint32Array(pixels.buffer);
+        for (let i = 0; i < words.length; ++i)
+            hash = Math.imul(hash ^ words[i], 16777619);
+        frames.push({ time, hash: hash >>> 0 });
+    };
+    const getContext = HTMLCanvasElement.prototype.getContext;
+    HTMLCanvasElement.prototype.getContext = function (type, options) {
+        const gl = getContext.call(this, type, options);
+        if (gl && type.startsWith('webgl') && !gl.zorvikWatched) {
+            gl.zorvikWatched = true;
+            for (const name of ['drawArrays', 'drawElements']) {
+                const draw = gl[name].bind(gl);
+                gl[name] = (...args) => {
+                    draw(...args);
+                    if (!pending) {
+                        pending = gl;
+                        queueMicrotask(record);
+                    }
+                };
+            }
+        }
+        return gl;
+    };
+}
+
+// One start in a fresh browser: the first frame equal to one the window
+// shows once it has settled (a text cursor may blink: any of the last
+// second's frames will do).
+async function start(server, program) {
+    const chromium = await launch();
+    try {
+        const page = await chromium.browser.newPage();
+        await page.evaluateOnNewDocument(watchFrames);
+        await page.goto(server.url + program.path);
+        await page.waitForFunction(() => window.zorvikFrames?.length > 0, { timeout: 120000 });
+        await new Promise((done) => setTimeout(done, 4000));
+        const frames = await page.evaluate(() => window.zorvikFrames);
+        const last = frames[frames.length - 1].time;
+        const settled = new Set(frames.filter((frame) => frame.time >= last - 1000).map((frame) => frame.hash));
+        const first = frames.find((frame) => settled.has(frame.hash));
+        return { shown: first.time, firstDraw: frames[0].time, frames: frames.length };
+    } finally {
+        await chromium.close();
+    }
+}
+
+const median = (values) => {
+    const sorted = [...values].sort((a, b) => a - b);
+    const middle = sorted.length >> 1;
+    return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+};
+
+const server = await serve(build);
+try {
+    // Size: what one start asked for, file by file.
+    for (const program of programs) {
+        server.requests.length = 0;
+        await start(server, program);
+        program.files = [];
+        for (const path of new Set(server.requests)) {
+            const body = await readFile(join(build, path.endsWith('/') ? path + 'index.html' : path));
+            program.files.push({ path, raw: body.length, gzip: gzipSync(body, { level: 9 }).length });
+        }
+        program.raw = program.files.reduce((sum, file) => sum + file.raw, 0);
+        program.gzip = program.files.reduce((sum, file) => sum + file.gzip, 0);
+    }
+    // Start: in turns, so that whatever else the machine does falls on both.
+    for (const program of programs)
+        program.times = [];
+    for (let run = 0; run < runs; ++run) {
+        for (const program of programs)
+            program.times.push((await start(server, program)).shown);
+    }
+} finally {
+    await server.close();
+}
+
+const kB = (bytes) => `${(bytes / 1024).toFixed(0)} KiB`;
+const [bare, zorvik] = programs;
+for (const program of programs) {
+    console.log(`${program.name}: downloads`);
+    for (const file of program.files)
+        console.log(`  ${file.path.padEnd(28)} ${kB(file.raw).padStart(10)} raw ${kB(file.gzip).padStart(10)} gzip`);
+    console.log(`  ${'all'.padEnd(28)} ${kB(program.raw).padStart(10)} raw ${kB(program.gzip).padStart(10)} gzip`);
+    program.median = median(program.times);
+    console.log(`  first frame as it stays, ms after navigation (${runs} starts): median ${program.median.toFixed(0)},`
+        + ` all ${program.times.map((time) => time.toFixed(0)).join(' ')}`);
+}
+console.log(`Zorvik / bare window: download ${(zorvik.raw / bare.raw).toFixed(2)}x raw, `
+    + `${(zorvik.gzip / bare.gzip).toFixed(2)}x gzip; start ${(zorvik.median / bare.median).toFixed(2)}x`);

@@ -1,0 +1,69 @@
+// SPDX-FileCopyrightText: 2026 Zorvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
+// What the tests read off a screenshot of the page: its pixels (PNG
+// decoded here, 8-bit RGB or RGBA as Chromium writes them) and its words
+// with their places (Debian's tesseract).
+import { execFileSync } from 'node:child_process';
+import { inflateSync } from 'node:zlib';
+
+// { width, height, pixel(x, y) -> [r, g, b] } of a PNG buffer.
+export function decodePng(png) {
+    let width = 0, height = 0, channels = 0;
+    const data = [];
+    for (let at = 8; at < png.length;) {
+        const length = png.readUInt32BE(at);
+        const type = png.toString('latin1', at + 4, at + 8);
+        const body = png.subarray(at + 8, at + 8 + length);
+        if (type === 'IHDR') {
+            width = body.readUInt32BE(0);
+            height = body.readUInt32BE(4);
+            const depth = body[8], colour = body[9], interlace = body[12];
+            channels = { 2: 3, 6: 4 }[colour];
+            if (depth !== 8 || !channels || interlace !== 0)
+                throw new Error(`unexpected PNG: depth ${depth}, colour type ${colour}, interlace ${interlace}`);
+        } else if (type === 'IDAT') {
+            data.push(body);
+        }
+        at += 12 + length;
+    }
+    const raw = inflateSync(Buffer.concat(data));
+    const stride = width * channels;
+    const pixels = Buffer.alloc(stride * height);
+    for (let y = 0; y < height; ++y) {
+        const filter = raw[y * (stride + 1)];
+        const line = raw.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1));
+        for (let i = 0; i < stride; ++i) {
+            const a = i >= channels ? pixels[y * stride + i - channels] : 0;
+            const b = y > 0 ? pixels[(y - 1) * stride + i] : 0;
+            const c = i >= channels && y > 0 ? pixels[(y - 1) * stride + i - channels] : 0;
+            let value = line[i];
+            if (filter === 1) value += a;
+            else if (filter === 2) value += b;
+            else if (filter === 3) value += (a + b) >> 1;
+            else if (filter === 4) {
+                const p = a + b - c, pa = Math.abs(p - a), pb = Math.abs(p - b), pc = Math.abs(p - c);
+                value += pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
+            }
+            pixels[y * stride + i] = value & 0xff;
+        }
+    }
+    return {
+        width,
+        height,
+        pixel: (x, y) => [...pixels.subarray(y * stride + x * channels, y * stride + x * channels + 3)],
+    };
+}
+
+// The words tesseract reads in a PNG file, with their boxes in the
+// picture's pixels divided by `scale` (the factor the picture was enlarged by).
+export function words(file, scale = 1) {
+    const tsv = execFileSync('tesseract', [file, '-', '-l', 'pol+eng', '--psm', '11', 'tsv'],
+        { encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore'] });
+    return tsv.split('\n').slice(1).map((line) => line.split('\t')).filter((f) => f.length >= 12 && f[11].trim())
+        .map((f) => ({
+            text: f[11].trim(),
+            x: Number(f[6]) / scale, y: Number(f[7]) / scale,
+            width: Number(f[8]) / scale, height: Number(f[9]) / scale,
+        }));
+}

@@ -1,0 +1,74 @@
+// SPDX-FileCopyrightText: 2026 Zorvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
+// A static web server for the browser build, as any school's would be:
+// files from one folder, with the types a browser needs (.wasm as
+// application/wasm, which streaming compilation requires), on 127.0.0.1.
+// It records every path asked for, so that a test can tell what a page
+// loaded. Usage as a program: node web/serve.mjs FOLDER [PORT]
+import { createServer } from 'node:http';
+import { readFile } from 'node:fs/promises';
+import { extname, join, normalize, resolve } from 'node:path';
+import { pathToFileURL } from 'node:url';
+
+const types = {
+    '.html': 'text/html; charset=utf-8',
+    '.js': 'text/javascript; charset=utf-8',
+    '.mjs': 'text/javascript; charset=utf-8',
+    '.wasm': 'application/wasm',
+    '.png': 'image/png',
+    '.svg': 'image/svg+xml',
+    '.css': 'text/css; charset=utf-8',
+    '.ico': 'image/x-icon',
+};
+
+// Resolves to { url, requests, close() } once the server listens. `pages`
+// maps paths to HTML served in place of files (a test's own page).
+export function serve(folder, port = 0, pages = {}) {
+    const root = resolve(folder);
+    const requests = [];
+    const server = createServer(async (request, response) => {
+        const path = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname);
+        requests.push(path);
+        if (pages[path] !== undefined) {
+            response.writeHead(200, { 'Content-Type': types['.html'], 'Cache-Control': 'no-cache' });
+            response.end(pages[path]);
+            return;
+        }
+        const file = normalize(join(root, path.endsWith('/') ? path + 'index.html' : path));
+        if (!file.startsWith(root)) {
+            response.writeHead(403).end();
+            return;
+        }
+        try {
+            const body = await readFile(file);
+            response.writeHead(200, {
+                'Content-Type': types[extname(file)] ?? 'application/octet-stream',
+                'Cache-Control': 'no-cache',
+            });
+            response.end(body);
+        } catch {
+            response.writeHead(404).end();
+        }
+    });
+    return new Promise((done, fail) => {
+        server.on('error', fail);
+        server.listen(port, '127.0.0.1', () => {
+            done({
+                url: `http://127.0.0.1:${server.address().port}/`,
+                requests,
+                close: () => new Promise((closed) => server.close(closed)),
+            });
+        });
+    });
+}
+
+if (import.meta.url === pathToFileURL(process.argv[1]).href) {
+    const [folder, port] = process.argv.slice(2);
+    if (!folder) {
+        console.error('usage: node web/serve.mjs FOLDER [PORT]');
+        process.exit(2);
+    }
+    const server = await serve(folder, Number(port ?? 0));
+    console.log(`Serving ${resolve(folder)} on ${server.url} (Ctrl+C ends)`);
+}

@@ -1,0 +1,183 @@
+// SPDX-FileCopyrightText: 2026 Zorvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
+// The browser build as a pupil meets it, in headless Chromium: the site
+// served on 127.0.0.1, once with the browser set to Polish and once to
+// English. Each time the window must come up with its tasks drawn and in
+// the browser's language, a check by keyboard (the answer's mnemonic,
+// typing, Enter) must change the score line, a click on a bit box must
+// show the pattern's value and a click on a tab must turn the page; Escape
+// in the answer must end the lesson with the page saying so in the same
+// language, and its link must start the program again. The page must ask
+// for nothing but its own address. Pictures go to the output folder.
+// Usage: node web/smoke.mjs SITE OUTPUT
+import { mkdir, writeFile } from 'node:fs/promises';
+import { join } from 'node:path';
+import { launch } from './browser.mjs';
+import { decodePng, words } from './picture.mjs';
+import { serve } from './serve.mjs';
+
+const [site, output] = process.argv.slice(2);
+if (!site || !output) {
+    console.error('usage: node web/smoke.mjs SITE OUTPUT');
+    process.exit(2);
+}
+await mkdir(output, { recursive: true });
+
+const languages = [
+    { name: 'pl', accept: 'pl-PL,pl', score: 'Wynik:', answer: 'o', pages: ['BIN', 'U2', 'Wyniki'],
+      ended: 'Zorvik zakończył pracę.', again: 'Zacznij od nowa' },
+    { name: 'en', accept: 'en-GB,en', score: 'Score:', answer: 'a', pages: ['BIN', 'U2', 'Results'],
+      ended: 'Zorvik has ended.', again: 'Start again' },
+];
+const failures = [];
+const check = (condition, what) => {
+    console.log(`${condition ? 'ok' : 'FAILED'}: ${what}`);
+    if (!condition)
+        failures.push(what);
+    return condition;
+};
+
+// What is on the screen: a picture (kept as NAME.png) and its words.
+async function look(page, name) {
+    const file = join(output, `${name}.png`);
+    const png = await page.screenshot({ path: file });
+    // Enlarged, the window's 9-point captions read reliably.
+    const large = join(output, `.${name}-x3.png`);
+    await page.screenshot({ path: large, clip: { x: 0, y: 0, width: 800, height: 600, scale: 3 } });
+    return { picture: decodePng(png), words: words(large, 3) };
+}
+
+// Waits until the words on the screen satisfy `test`; returns the last look.
+async function waitFor(page, name, test, seconds = 60) {
+    const until = Date.now() + seconds * 1000;
+    let seen;
+    do {
+        seen = await look(page, name);
+        if (test(seen.words))
+            return seen;
+        await new Promise((done) => setTimeout(done, 500));
+    } while (Date.now() < until);
+    return seen;
+}
+
+const has = (text) => (found) => found.some((word) => word.text.startsWith(text));
+// The words on the score's line, right of its caption.
+function scoreLine(found, caption) {
+    const label = found.find((word) => word.text === caption);
+    if (!label)
+        return undefined;
+    return found.filter((word) => Math.abs(word.y - label.y) < label.height && word.x > label.x)
+        .map((word) => word.text).join(' ');
+}
+
+// The eight bit boxes of the page shown: white squares in a row.
+function bitBoxes(picture) {
+    const white = (x, y) => picture.pixel(x, y).every((value) => value >= 250);
+    const boxes = [];
+    for (let y = 1; y < picture.height - 1; ++y) {
+        for (let x = 1; x < picture.width - 1; ++x) {
+            // The top left corner of a white square of 9 to 15 pixels.
+            if (!white(x, y) || white(x - 1, y) || white(x, y - 1))
+                continue;
+            let size = 0;
+            while (x + size < picture.width && white(x + size, y))
+                ++size;
+            if (size >= 9 && size <= 15 && white(x, y + size - 1) && !white(x, y + size))
+                boxes.push({ x: x + size / 2, y: y + size / 2 });
+        }
+    }
+    const rows = new Map();
+    for (const box of boxes)
+        rows.set(box.y, [...(rows.get(box.y) ?? []), box]);
+    return [...rows.values()].find((row) => row.length === 8) ?? [];
+}
+
+const server = await serve(site);
+try {
+    for (const language of languages) {
+        console.log(`--- the browser in ${language.accept}`);
+        const chromium = await launch({ languages: language.accept });
+        try {
+            const page = await chromium.browser.newPage();
+            const asked = [];
+            page.on('request', (request) => asked.push(request.url()));
+            page.on('pageerror', (error) => check(false, `no error on the page (${error.message})`));
+            await page.goto(server.url);
+
+            let seen = await waitFor(page, `${language.name}-start`, has(language.score));
+            check(has(language.score)(seen.words), `the window is up in ${language.name}, its score line says "${language.score}"`);
+            const pages = language.pages.every((caption) => has(caption)(seen.words));
+            check(pages, `the tabs read ${language.pages.join(', ')}`);
+            const before = scoreLine(seen.words, language.score);
+            const task = seen.words.find((word) => /^-?\d{1,3}$/.test(word.text));
+            check(task !== undefined, `a task is drawn (${task?.text})`);
+
+            // A check by keyboard: the answer's mnemonic, a number, Enter.
+            await page.keyboard.down('Alt');
+            await page.keyboard.press(language.answer);
+            await page.keyboard.up('Alt');
+            await page.keyboard.type('5');
+            await page.keyboard.press('Enter');
+            seen = await waitFor(page, `${language.name}-checked`,
+                (found) => scoreLine(found, language.score) !== before, 10);
+            const after = scoreLine(seen.words, language.score);
+            check(after !== undefined && after !== before, `a check by keyboard changes the score line ("${before}" to "${after}")`);
+
+            // A click on a bit box shows the value of the pattern.
+            const boxes = bitBoxes(seen.picture);
+            if (check(boxes.length === 8, 'eight bit boxes are on the page')) {
+                const earlier = seen.words.map((word) => word.text).join(' ');
+                await page.mouse.click(boxes[1].x, boxes[1].y);
+                seen = await waitFor(page, `${language.name}-bit`,
+                    (found) => found.map((word) => word.text).join(' ') !== earlier, 10);
+                const ticked = bitBoxes(seen.picture);
+                check(ticked.length === 7 || seen.words.map((w) => w.text).join(' ') !== earlier,
+                    'a click on a bit box ticks it');
+            }
+
+            // A click on a tab turns the page.
+            const tab = seen.words.find((word) => word.text === language.pages[2]);
+            if (check(tab !== undefined, `the tab ${language.pages[2]} is found`)) {
+                await page.mouse.click(tab.x + tab.width / 2, tab.y + tab.height / 2);
+                seen = await waitFor(page, `${language.name}-results`, (found) => !has(language.score)(found), 10);
+                check(!has(language.score)(seen.words), `a click on the tab ${language.pages[2]} turns the page`);
+                const back = seen.words.find((word) => word.text === 'U2');
+                if (back)
+                    await page.mouse.click(back.x + back.width / 2, back.y + back.height / 2);
+            }
+
+            // Escape in the answer ends the lesson; the page says so.
+            await page.keyboard.down('Alt');
+            await page.keyboard.press(language.answer);
+            await page.keyboard.up('Alt');
+            await page.keyboard.press('Escape');
+            await page.waitForSelector('#ended', { visible: true, timeout: 10000 }).catch(() => {});
+            const ended = await page.evaluate(() => ({
+                shown: getComputedStyle(document.getElementById('ended')).display !== 'none',
+                canvas: getComputedStyle(document.getElementById('screen')).display !== 'none',
+                message: document.getElementById('ended-message').textContent,
+                again: document.getElementById('again').textContent,
+            }));
+            await page.screenshot({ path: join(output, `${language.name}-ended.png`) });
+            check(ended.shown && !ended.canvas, 'Escape in the answer ends the lesson: the window is gone, the page says so');
+            check(ended.message === language.ended && ended.again === language.again,
+                `the ended page speaks ${language.name} ("${ended.message}", "${ended.again}")`);
+
+            // Its link starts the program again.
+            await Promise.all([page.waitForNavigation(), page.click('#again')]);
+            seen = await waitFor(page, `${language.name}-again`, has(language.score));
+            check(has(language.score)(seen.words), 'the link starts Zorvik again');
+
+            const foreign = asked.filter((url) => !url.startsWith(server.url));
+            check(foreign.length === 0, `the page asks only its own address (${foreign.join(' ') || 'nothing else'})`);
+            await writeFile(join(output, `${language.name}-requests.txt`), asked.join('\n') + '\n');
+        } finally {
+            await chromium.close();
+        }
+    }
+} finally {
+    await server.close();
+}
+console.log(failures.length ? `smoke: ${failures.length} FAILED` : 'smoke: all passed');
+process.exit(failures.length ? 1 : 0);
