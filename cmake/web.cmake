@@ -93,6 +93,11 @@ if(BUILD_TESTING)
             set_target_properties(${suite} PROPERTIES CROSSCOMPILING_EMULATOR "${ZORVIK_NODE};${zorvik_web_driver}/suite.mjs")
         endif()
     endforeach()
+    # The model-based test with fewer actions, as under Wine: every step is
+    # slower in a browser.
+    set(ZORVIK_WEB_MODEL_ACTIONS 5000 CACHE STRING "Actions of the model-based test in the browser")
+    set_target_properties(tst_model PROPERTIES CROSSCOMPILING_EMULATOR
+        "${ZORVIK_NODE};${zorvik_web_driver}/suite.mjs;--arg;-actions;--arg;${ZORVIK_WEB_MODEL_ACTIONS}")
 
     # The page as a pupil meets it, in Polish and in English (web/smoke.mjs),
     # with the pictures it took left in smoke/.

@@ -80,17 +80,30 @@ function bitBoxes(picture) {
             // The top left corner of a white square of 9 to 15 pixels.
             if (!white(x, y) || white(x - 1, y) || white(x, y - 1))
                 continue;
-            let size = 0;
-            while (x + size < picture.width && white(x + size, y))
-                ++size;
-            if (size >= 9 && size <= 15 && white(x, y + size - 1) && !white(x, y + size))
-                boxes.push({ x: x + size / 2, y: y + size / 2 });
+            let width = 0, height = 0;
+            while (x + width < picture.width && white(x + width, y))
+                ++width;
+            while (y + height < picture.height && white(x, y + height))
+                ++height;
+            const square = (side) => side >= 9 && side <= 15;
+            if (square(width) && square(height))
+                boxes.push({ x: x + width / 2, y: y + height / 2 });
         }
     }
     const rows = new Map();
     for (const box of boxes)
         rows.set(box.y, [...(rows.get(box.y) ?? []), box]);
     return [...rows.values()].find((row) => row.length === 8) ?? [];
+}
+
+// The dark pixels inside a bit box: none while it is clear.
+function ink(picture, box) {
+    let count = 0;
+    for (let y = Math.round(box.y) - 4; y <= Math.round(box.y) + 4; ++y) {
+        for (let x = Math.round(box.x) - 4; x <= Math.round(box.x) + 4; ++x)
+            count += picture.pixel(x, y).every((value) => value < 128) ? 1 : 0;
+    }
+    return count;
 }
 
 const server = await serve(site);
@@ -124,16 +137,16 @@ try {
             const after = scoreLine(seen.words, language.score);
             check(after !== undefined && after !== before, `a check by keyboard changes the score line ("${before}" to "${after}")`);
 
-            // A click on a bit box shows the value of the pattern.
+            // A click on a bit box ticks it: a mark is drawn in the white square.
             const boxes = bitBoxes(seen.picture);
             if (check(boxes.length === 8, 'eight bit boxes are on the page')) {
-                const earlier = seen.words.map((word) => word.text).join(' ');
-                await page.mouse.click(boxes[1].x, boxes[1].y);
-                seen = await waitFor(page, `${language.name}-bit`,
-                    (found) => found.map((word) => word.text).join(' ') !== earlier, 10);
-                const ticked = bitBoxes(seen.picture);
-                check(ticked.length === 7 || seen.words.map((w) => w.text).join(' ') !== earlier,
-                    'a click on a bit box ticks it');
+                const box = boxes[1];
+                const before = ink(seen.picture, box);
+                await page.mouse.click(box.x, box.y);
+                seen = await waitFor(page, `${language.name}-bit`, () => true, 0);
+                for (let i = 0; i < 20 && ink(seen.picture, box) === before; ++i)
+                    seen = await waitFor(page, `${language.name}-bit`, () => true, 0);
+                check(ink(seen.picture, box) !== before, `a click on a bit box changes it (${before} to ${ink(seen.picture, box)} dark pixels)`);
             }
 
             // A click on a tab turns the page.
