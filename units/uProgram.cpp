@@ -16,9 +16,11 @@
 #include <QDir>
 #include <QFont>
 #include <QFontDatabase>
+#include <QScreen>
 
 #include <emscripten/val.h>
 
+#include <algorithm>
 #include <string>
 #endif
 
@@ -70,8 +72,13 @@ void ShowProgramWindow(QWidget &window)
 #ifdef Q_OS_WASM
     // In the browser a top-level window opens full screen, which would
     // stretch the panels laid out around controls at fixed places; the
-    // window keeps the size the layout gives it.
+    // window keeps the size the layout gives it, in the middle of the page
+    // (where Qt puts it by itself, it may hang over the page's edge).
     window.showNormal();
+    const QRect page = window.screen()->availableGeometry();
+    const QSize frame = window.frameGeometry().size();
+    window.move(page.x() + std::max(0, (page.width() - frame.width()) / 2),
+        page.y() + std::max(0, (page.height() - frame.height()) / 2));
 #else
     window.show();
 #endif

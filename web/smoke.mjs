@@ -11,6 +11,7 @@
 // language, and its link must start the program again. The page must ask
 // for nothing but its own address. Pictures go to the output folder.
 // Usage: node web/smoke.mjs SITE OUTPUT
+import { execFileSync } from 'node:child_process';
 import { mkdir, writeFile } from 'node:fs/promises';
 import { join } from 'node:path';
 import { launch } from './browser.mjs';
@@ -43,9 +44,13 @@ async function look(page, name) {
     const file = join(output, `${name}.png`);
     const png = await page.screenshot({ path: file });
     // Enlarged, the window's 9-point captions read reliably.
+    // Read twice: as drawn, and in black and white, which brings out the
+    // coloured captions (the red score line on yellow).
     const large = join(output, `.${name}-x3.png`);
-    await page.screenshot({ path: large, clip: { x: 0, y: 0, width: 800, height: 600, scale: 3 } });
-    return { picture: decodePng(png), words: words(large, 3) };
+    const stark = join(output, `.${name}-x3-bw.png`);
+    execFileSync('/usr/bin/convert', [file, '-filter', 'point', '-resize', '300%', large]);
+    execFileSync('/usr/bin/convert', [large, '-colorspace', 'Gray', '-threshold', '50%', stark]);
+    return { picture: decodePng(png), words: [...words(large, 3), ...words(stark, 3)] };
 }
 
 // Waits until the words on the screen satisfy `test`; returns the last look.
@@ -168,7 +173,7 @@ try {
             await page.waitForSelector('#ended', { visible: true, timeout: 10000 }).catch(() => {});
             const ended = await page.evaluate(() => ({
                 shown: getComputedStyle(document.getElementById('ended')).display !== 'none',
-                canvas: getComputedStyle(document.getElementById('screen')).display !== 'none',
+                canvas: getComputedStyle(document.getElementById('screen')).visibility !== 'hidden',
                 message: document.getElementById('ended-message').textContent,
                 again: document.getElementById('again').textContent,
             }));
