@@ -60,6 +60,10 @@ function(zorvik_web_executables directory)
             continue()
         endif()
         set_property(TARGET ${target} APPEND PROPERTY QT_WASM_EXTRA_EXPORTED_METHODS ENV)
+        # The finalizer writes the page and the loader into the folder of
+        # the program only when told where that is.
+        get_target_property(folder ${target} BINARY_DIR)
+        set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${folder})
         if(target MATCHES "^tst_")
             target_link_options(${target} PRIVATE -O0)
         endif()

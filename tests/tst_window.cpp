@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -58,7 +59,16 @@ void TestWindow::opensOnPageU2()
     QCOMPARE(pages->tabText(1), QStringLiteral("U2"));
     QCOMPARE(pages->tabText(2), QStringLiteral("&Wyniki"));
     QCOMPARE(pages->geometry(), m_trainer->form->rect());
+#ifdef Q_OS_WASM
+    // At the layout's place the window would hang over the page's edge: it
+    // opens in the middle of the page.
+    const QRect page = m_trainer->form->screen()->availableGeometry();
+    const QSize frame = m_trainer->form->frameGeometry().size();
+    QCOMPARE(m_trainer->form->pos(),
+        QPoint(page.x() + (page.width() - frame.width()) / 2, page.y() + (page.height() - frame.height()) / 2));
+#else
     QCOMPARE(m_trainer->form->pos(), QPoint(445, 317));
+#endif
     QVERIFY(!m_trainer->child<PauseTimer>("Timer1")->enabled());
     QVERIFY(!m_trainer->child<PauseTimer>("Timer2")->enabled());
 }
