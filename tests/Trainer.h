@@ -13,6 +13,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 // The window every window test drives, with the draws the test decides:
@@ -104,6 +105,9 @@ public:
         }
     }
 
+    // Types the text over the box's own, key by key; a text beyond printable
+    // ASCII is pasted instead: Qt Test types ASCII keys only, and a control
+    // character would be a command (Tab moves on).
     void type(const char *edit, const QString &text) const
     {
         auto *line = child<QLineEdit>(QLatin1String(edit));
@@ -111,6 +115,9 @@ public:
         line->selectAll();
         if (text.isEmpty())
             QTest::keyClick(line, Qt::Key_Delete);
+        else if (std::any_of(
+                     text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() > 0x7E; }))
+            line->insert(text);
         else
             QTest::keyClicks(line, text);
     }

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Zorvik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "AnswerRows.h"
 #include "GradeRows.h"
 #include "Trainer.h"
 
@@ -101,16 +102,9 @@ void TestChecks::hexAnswer_data()
     QTest::addColumn<QString>("writtenBack");
     QTest::addColumn<bool>("right");
 
-    QTest::newRow("lower case padded") << 15 << QStringLiteral("f") << QStringLiteral("0F") << true;
-    QTest::newRow("upper case padded") << 15 << QStringLiteral("F") << QStringLiteral("0F") << true;
-    QTest::newRow("one zero too many") << 15 << QStringLiteral("00F") << QStringLiteral("00F") << false;
-    QTest::newRow("leading space") << 15 << QStringLiteral(" F") << QStringLiteral(" F") << false;
-    QTest::newRow("empty for zero") << 0 << QString() << QStringLiteral("00") << true;
-    QTest::newRow("empty for one") << 1 << QString() << QStringLiteral("00") << false;
-    QTest::newRow("a to 0A") << 10 << QStringLiteral("a") << QStringLiteral("0A") << true;
-    QTest::newRow("two digits") << 200 << QStringLiteral("c8") << QStringLiteral("C8") << true;
-    QTest::newRow("decimal typed") << 200 << QStringLiteral("200") << QStringLiteral("200") << false;
-    QTest::newRow("prefix") << 32 << QStringLiteral("0x20") << QStringLiteral("0X20") << false;
+    for (const HexAnswerRow &row : HexAnswerRows)
+        QTest::newRow(row.name) << row.number << QString::fromUtf8(row.typed) << QString::fromUtf8(row.writtenBack)
+                                << row.right;
 }
 
 void TestChecks::hexAnswer()
@@ -176,18 +170,8 @@ void TestChecks::u2Decimal_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("right");
 
-    QTest::newRow("-5") << -5 << QStringLiteral("-5") << true;
-    QTest::newRow("-5 with spaces around") << -5 << QStringLiteral(" -5 ") << true;
-    QTest::newRow("leading zero") << -5 << QStringLiteral("-05") << false;
-    QTest::newRow("space after minus") << -5 << QStringLiteral("- 5") << false;
-    QTest::newRow("wrong sign") << -5 << QStringLiteral("+5") << false;
-    QTest::newRow("trailing point") << -5 << QStringLiteral("-5.") << false;
-    QTest::newRow("0") << 0 << QStringLiteral("0") << true;
-    QTest::newRow("minus zero") << 0 << QStringLiteral("-0") << false;
-    QTest::newRow("double zero") << 0 << QStringLiteral("00") << false;
-    QTest::newRow("empty") << 0 << QString() << false;
-    QTest::newRow("120") << 120 << QStringLiteral("120") << true;
-    QTest::newRow("plus 120") << 120 << QStringLiteral("+120") << false;
+    for (const DecimalAnswerRow &row : DecimalAnswerRows)
+        QTest::newRow(row.name) << row.number << QString::fromUtf8(row.typed) << row.right;
 }
 
 void TestChecks::u2Decimal()

@@ -3,7 +3,6 @@
 #include "uMAIN.h"
 
 #include "uRules.h"
-#include "uStringi.h"
 
 #include <QAccessible>
 #include <QCoreApplication>
@@ -13,14 +12,8 @@
 #include <QTabBar>
 
 #include <algorithm>
-#include <chrono>
-
-using namespace std::chrono_literals;
 
 namespace {
-
-constexpr auto ShortPause = 3000ms;
-constexpr auto LongPause = 25000ms;
 
 const QColor Navy(0, 0, 128);
 const QColor Red(255, 0, 0);
@@ -161,9 +154,7 @@ void TForm1::FormActivate()
 void TForm1::Next1()
 {
     Timer1->setEnabled(false);
-    // 256 can come out of the rounding and wraps to 0, which keeps all 256
-    // numbers equally likely.
-    FX = static_cast<std::uint8_t>(RoundHalfEven(m_random->Random() * 256) & 0xFF);
+    FX = BinHexNumber(m_random->Random());
     FB1 = Dec2Bin(FX);
     for (QCheckBox *box : TCB1)
         box->setChecked(false);
@@ -175,18 +166,17 @@ void TForm1::Next1()
     Label5->hide();
     Label1->setCaption(Caption(IntToStr(FX)));
     Label6->hide();
-    FH = UpStr(ReplSO(Format02X(FX), " ", "0"));
+    FH = HexDigits(FX);
     m_lastBinHexCheck.clear();
     SayTask(TabSheet1);
 }
 
 std::int8_t TForm1::DrawU2()
 {
-    // The minuend is drawn first; the difference of two draws makes numbers
-    // near 0 the most frequent.
-    const auto minuend = RoundHalfEven(m_random->Random() * 120);
-    const auto subtrahend = RoundHalfEven(m_random->Random() * 120);
-    return static_cast<std::int8_t>(minuend - subtrahend);
+    // Two statements, so that the minuend is drawn first.
+    const double minuend = m_random->Random();
+    const double subtrahend = m_random->Random();
+    return U2Number(minuend, subtrahend);
 }
 
 void TForm1::Next2()
@@ -253,12 +243,14 @@ void TForm1::CheckBox1Change()
 
 void TForm1::Button2Click()
 {
-    // The interval is set before anything else, so that a fully right
-    // repeated check leaves a running pause alone.
+    // A running pause restarts only when a check gives it a new interval
+    // (PauseTimer::setInterval): the short one is set first and the long one
+    // for each wrong half, so a fully right repeated check leaves a running
+    // short pause alone and any other check starts its pause afresh.
     Timer1->setInterval(ShortPause);
     const Score before {FC, FN};
     CountCheck(FN, FC);
-    const bool bitsRight = FB1 == TextOf(Label4);
+    const bool bitsRight = BitsRight(TextOf(Label4), FB1);
     if (bitsRight) {
         ++FC;
         SetFontColor(Label5, Navy);
@@ -270,8 +262,9 @@ void TForm1::Button2Click()
     Label5->show();
     Label6->setCaption(Caption(FH));
     Label6->show();
-    edHEX->setText(Caption(Lead0(UpStr(TextOf(edHEX)), 2)));
-    const bool hexRight = TextOf(edHEX) == FH;
+    edHEX->setText(Caption(HexAnswer(TextOf(edHEX))));
+    // Judged as the box shows it after the write-back.
+    const bool hexRight = HexRight(TextOf(edHEX), FH);
     if (hexRight) {
         ++FC;
         SetFontColor(Label6, Black);
@@ -319,10 +312,11 @@ void TForm1::CheckBox9Change()
 
 void TForm1::bbCheckClick()
 {
+    // As on "BIN HEX", but only the bits decide the pause.
     Timer2->setInterval(ShortPause);
     const Score before {FL, FG};
     CountCheck(FG, FL);
-    const bool bitsRight = TextOf(lbU2_MY) == TextOf(lbU2_OK);
+    const bool bitsRight = BitsRight(TextOf(lbU2_MY), TextOf(lbU2_OK));
     if (bitsRight) {
         SetFontColor(lbU2_OK, Navy);
         ++FL;
@@ -331,8 +325,8 @@ void TForm1::bbCheckClick()
         Timer2->setInterval(LongPause);
     }
     lbU2_OK->show();
-    // Only the bits decide the pause; a wrong decimal answer alone keeps it short.
-    const bool decimalRight = Trim(TextOf(edU2V)) == TextOf(lbDec_);
+    // A wrong decimal answer alone keeps the pause short.
+    const bool decimalRight = DecimalRight(TextOf(edU2V), TextOf(lbDec_));
     if (decimalRight) {
         ++FL;
         SetFontColor(lbDec_, Yellow);
