@@ -82,8 +82,6 @@ void TestChecks::windowShowsTheGrade()
     QCOMPARE(trainer.text("lbOcena3"), grade);
 
     // Leaving the page draws its tasks again; 165 is 0xA5.
-    trainer.draws.u2(0);
-    trainer.draws.u2(0);
     trainer.showPage("TabSheet1");
     if (points >= 1)
         trainer.clickPattern(1, QStringLiteral("10100101"));
@@ -256,8 +254,6 @@ void TestChecks::rightPupilEarnsBonusPoints()
     const QList<int> binHex {7, 200, 0, 255, 16, 1, 128, 77, 3, 90};
     const QList<int> u2 {-1, 64, 0, 0, 120, -120, 5, -5, 100, 1, -64, 9, 33, -33, -2, 2, 17, -17, 119, -119};
 
-    trainer.draws.u2(0);
-    trainer.draws.u2(0);
     trainer.showPage("TabSheet1");
     for (int task = 0; task < 10; ++task) {
         trainer.clickPattern(1, QString::fromStdString(TForm1::Dec2Bin(binHex[task])));
@@ -274,9 +270,7 @@ void TestChecks::rightPupilEarnsBonusPoints()
     QCOMPARE(trainer.text("lbOcena"), QStringLiteral("cel"));
 
     // Every page change draws new U2 tasks; pin the ones the last change made.
-    trainer.draws.u2(u2[0]);
-    trainer.draws.u2(u2[1]);
-    trainer.showPage("TabSheet2");
+    trainer.showPage("TabSheet2", u2[0], u2[1]);
     for (int task = 0; task < 10; ++task) {
         trainer.clickPattern(9, QString::fromStdString(TForm1::U22Bin(u2[2 * task])));
         trainer.type("edU2V", QString::number(u2[2 * task + 1]));
@@ -309,8 +303,6 @@ void TestChecks::repeatedRightCheckLeavesThePauseRunning()
 
     // On the U2 page a wrong decimal answer keeps the short pause running too.
     trainer.showPage("TabSheet2");
-    trainer.draws.u2(0);
-    trainer.draws.u2(0);
     trainer.click("bbCheck");
     PauseTimer *u2Timer = trainer.timer("Timer2");
     QTRY_VERIFY(u2Timer->remainingTime() < 2990);
