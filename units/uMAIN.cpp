@@ -15,10 +15,13 @@
 
 namespace {
 
-const QColor Navy(0, 0, 128);
-const QColor Red(255, 0, 0);
-const QColor Black(0, 0, 0);
-const QColor Yellow(255, 255, 0);
+// A check shows the expected answers in the colour of the pupil's result:
+// red for a wrong half, and for a right one a colour that reads well on the
+// panel it stands on (the decimal number stands on a dark one).
+const QColor RightBitsColour(0, 0, 128);
+const QColor RightHexColour(0, 0, 0);
+const QColor RightDecimalColour(255, 255, 0);
+const QColor WrongAnswerColour(255, 0, 0);
 
 // The page client area that the layout's coordinates are measured in.
 constexpr QSize PageClientSize(393, 152);
@@ -253,10 +256,10 @@ void TForm1::Button2Click()
     const bool bitsRight = BitsRight(TextOf(Label4), FB1);
     if (bitsRight) {
         ++FC;
-        SetFontColor(Label5, Navy);
+        SetFontColor(Label5, RightBitsColour);
     } else {
         Timer1->setInterval(LongPause);
-        SetFontColor(Label5, Red);
+        SetFontColor(Label5, WrongAnswerColour);
     }
     Label5->setCaption(Caption(FB1));
     Label5->show();
@@ -267,10 +270,10 @@ void TForm1::Button2Click()
     const bool hexRight = HexRight(TextOf(edHEX), FH);
     if (hexRight) {
         ++FC;
-        SetFontColor(Label6, Black);
+        SetFontColor(Label6, RightHexColour);
     } else {
         Timer1->setInterval(LongPause);
-        SetFontColor(Label6, Red);
+        SetFontColor(Label6, WrongAnswerColour);
     }
     Timer1->setEnabled(true);
     ShowScore(FC, FN, Label2, lbOcena);
@@ -318,10 +321,10 @@ void TForm1::bbCheckClick()
     CountCheck(FG, FL);
     const bool bitsRight = BitsRight(TextOf(lbU2_MY), TextOf(lbU2_OK));
     if (bitsRight) {
-        SetFontColor(lbU2_OK, Navy);
+        SetFontColor(lbU2_OK, RightBitsColour);
         ++FL;
     } else {
-        SetFontColor(lbU2_OK, Red);
+        SetFontColor(lbU2_OK, WrongAnswerColour);
         Timer2->setInterval(LongPause);
     }
     lbU2_OK->show();
@@ -329,9 +332,9 @@ void TForm1::bbCheckClick()
     const bool decimalRight = DecimalRight(TextOf(edU2V), TextOf(lbDec_));
     if (decimalRight) {
         ++FL;
-        SetFontColor(lbDec_, Yellow);
+        SetFontColor(lbDec_, RightDecimalColour);
     } else {
-        SetFontColor(lbDec_, Red);
+        SetFontColor(lbDec_, WrongAnswerColour);
     }
     lbDec_->show();
     Timer2->setEnabled(true);
