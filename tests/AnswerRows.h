@@ -2,9 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// Answers a pupil may type and whether each is right: data only, shared by
-// the tests of the rules, of the model and of the window, each of which
-// judges by its own code. Texts are UTF-8.
+#include <QString>
+#include <QTest>
+
+// Answers a pupil may type and whether each is right, shared by the tests of
+// the rules, of the model and of the window, each of which judges by its own
+// code. Texts are UTF-8.
 
 // The hexadecimal half of a "BIN HEX" check, for the number drawn: the text
 // the check writes back into the box and whether it is right.
@@ -65,3 +68,25 @@ inline constexpr DecimalAnswerRow DecimalAnswerRows[] = {
     {"-120", -120, "-120", true},
     {"plus 120", 120, "+120", false},
 };
+
+// The rows as a Qt Test table: number, typed, writtenBack, right.
+inline void HexAnswerTable()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("writtenBack");
+    QTest::addColumn<bool>("right");
+    for (const HexAnswerRow &row : HexAnswerRows)
+        QTest::newRow(row.name) << row.number << QString::fromUtf8(row.typed) << QString::fromUtf8(row.writtenBack)
+                                << row.right;
+}
+
+// The rows as a Qt Test table: number, typed, right.
+inline void DecimalAnswerTable()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("right");
+    for (const DecimalAnswerRow &row : DecimalAnswerRows)
+        QTest::newRow(row.name) << row.number << QString::fromUtf8(row.typed) << row.right;
+}

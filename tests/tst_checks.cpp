@@ -95,14 +95,7 @@ void TestChecks::windowShowsTheGrade()
 
 void TestChecks::hexAnswer_data()
 {
-    QTest::addColumn<int>("number");
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("writtenBack");
-    QTest::addColumn<bool>("right");
-
-    for (const HexAnswerRow &row : HexAnswerRows)
-        QTest::newRow(row.name) << row.number << QString::fromUtf8(row.typed) << QString::fromUtf8(row.writtenBack)
-                                << row.right;
+    HexAnswerTable();
 }
 
 void TestChecks::hexAnswer()
@@ -164,12 +157,7 @@ void TestChecks::binHexPause()
 
 void TestChecks::u2Decimal_data()
 {
-    QTest::addColumn<int>("number");
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<bool>("right");
-
-    for (const DecimalAnswerRow &row : DecimalAnswerRows)
-        QTest::newRow(row.name) << row.number << QString::fromUtf8(row.typed) << row.right;
+    DecimalAnswerTable();
 }
 
 void TestChecks::u2Decimal()

@@ -192,13 +192,7 @@ void TestDrillModel::pauseRules()
 
 void TestDrillModel::hexAnswers_data()
 {
-    QTest::addColumn<int>("number");
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("writtenBack");
-    QTest::addColumn<bool>("right");
-    for (const HexAnswerRow &row : HexAnswerRows)
-        QTest::newRow(row.name) << row.number << QString::fromUtf8(row.typed) << QString::fromUtf8(row.writtenBack)
-                                << row.right;
+    HexAnswerTable();
 }
 
 void TestDrillModel::hexAnswers()
@@ -227,23 +221,19 @@ void TestDrillModel::hexAnswers()
 
 void TestDrillModel::u2Answers_data()
 {
-    QTest::addColumn<int>("number");
-    QTest::addColumn<QString>("answer");
-    QTest::addColumn<bool>("right");
-    for (const DecimalAnswerRow &row : DecimalAnswerRows)
-        QTest::newRow(row.name) << row.number << QString::fromUtf8(row.typed) << row.right;
+    DecimalAnswerTable();
 }
 
 void TestDrillModel::u2Answers()
 {
     QFETCH(int, number);
-    QFETCH(QString, answer);
+    QFETCH(QString, typed);
     QFETCH(bool, right);
 
     Pinned pinned;
     DrillModel &model = pinned.model;
     pinned.activate(0, 0, number);
-    model.EditText(Drill::U2, DrillModel::Edit::Replace, answer.toStdString());
+    model.EditText(Drill::U2, DrillModel::Edit::Replace, typed.toStdString());
     model.BeginAction();
     model.Check(Drill::U2);
     // The bits (0 for 0) were right, so only the decimal half varies; it
@@ -251,7 +241,7 @@ void TestDrillModel::u2Answers()
     QCOMPARE(model.state().FL, right ? 2 : 1);
     QCOMPARE(model.state().lbDec.colour, right ? Yellow : Red);
     QCOMPARE(model.state().timer2.interval, 3000);
-    QCOMPARE(model.state().edU2V, answer.toStdString());
+    QCOMPARE(model.state().edU2V, typed.toStdString());
 }
 
 void TestDrillModel::drawingEarnsNothing()

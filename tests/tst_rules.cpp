@@ -160,42 +160,32 @@ void TestRules::hexDigits()
 
 void TestRules::hexAnswer_data()
 {
-    QTest::addColumn<int>("number");
-    QTest::addColumn<std::string>("typed");
-    QTest::addColumn<std::string>("writtenBack");
-    QTest::addColumn<bool>("right");
-
-    for (const HexAnswerRow &row : HexAnswerRows)
-        QTest::newRow(row.name) << row.number << std::string(row.typed) << std::string(row.writtenBack) << row.right;
+    HexAnswerTable();
 }
 
 void TestRules::hexAnswer()
 {
     QFETCH(int, number);
-    QFETCH(std::string, typed);
-    QFETCH(std::string, writtenBack);
+    QFETCH(QString, typed);
+    QFETCH(QString, writtenBack);
     QFETCH(bool, right);
 
-    QCOMPARE(HexAnswer(typed), writtenBack);
-    QCOMPARE(HexRight(HexAnswer(typed), HexDigits(static_cast<std::uint8_t>(number))), right);
+    const std::string answer = HexAnswer(typed.toStdString());
+    QCOMPARE(answer, writtenBack.toStdString());
+    QCOMPARE(HexRight(answer, HexDigits(static_cast<std::uint8_t>(number))), right);
 }
 
 void TestRules::decimalAnswer_data()
 {
-    QTest::addColumn<int>("number");
-    QTest::addColumn<std::string>("typed");
-    QTest::addColumn<bool>("right");
-
-    for (const DecimalAnswerRow &row : DecimalAnswerRows)
-        QTest::newRow(row.name) << row.number << std::string(row.typed) << row.right;
+    DecimalAnswerTable();
 }
 
 void TestRules::decimalAnswer()
 {
     QFETCH(int, number);
-    QFETCH(std::string, typed);
+    QFETCH(QString, typed);
     QFETCH(bool, right);
-    QCOMPARE(DecimalRight(typed, std::to_string(number)), right);
+    QCOMPARE(DecimalRight(typed.toStdString(), std::to_string(number)), right);
 }
 
 void TestRules::bitsAnswer_data()
