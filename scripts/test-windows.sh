@@ -31,6 +31,6 @@ zorvik_xvfb "$work" || { echo "Windows: FAILED: no virtual X server"; exit 1; }
 if ctest --preset windows --output-on-failure; then
     echo "Windows: all passed"
 else
-    echo "Windows: FAILED: $(sed 's/^[0-9]*://' build-windows/Testing/Temporary/LastTestsFailed.log 2>/dev/null | tr '\n' ' ')"
+    echo "Windows: FAILED: $(sed 's/^[0-9]*://' build-windows/Testing/Temporary/LastTestsFailed.log 2>/dev/null | paste -sd ' ')"
     exit 1
 fi
