@@ -12,6 +12,11 @@ folder=$1 suite=$(realpath "$2")
 shift 2
 zorvik_wine "$folder"
 [ -f "$WINEPREFIX/system.reg" ] || { echo "no Wine prefix in $folder: the test wine_prefix makes it"; exit 1; }
+# The Windows platform draws through Wine's X11 driver.
+if [[ " $* " == *" -platform windows "* ]] && [ -z "${DISPLAY:-}" ]; then
+    echo "no X display for the Windows platform: scripts/test-windows.sh starts a virtual one"
+    exit 1
+fi
 
 # Qt Test's report goes to a file: a console program's output under Wine
 # does not reliably reach the terminal.
