@@ -53,17 +53,8 @@ zorvik_configure() {
 zorvik_session_pids=()
 zorvik_a11y_session() {
     local folder=$1 i
-    # Xvfb picks a free display number itself and writes it to fd 3 once it
-    # is ready, so parallel runs on one machine do not collide.
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$folder/display" 2>"$folder/xvfb.log" &
-    zorvik_session_pids+=($!)
-    for ((i = 0; i < 100; i++)); do
-        [ -s "$folder/display" ] && break
-        kill -0 "$!" 2>/dev/null || { echo "Xvfb did not start: $(cat "$folder/xvfb.log")" >&2; return 1; }
-        sleep 0.1
-    done
-    [ -s "$folder/display" ] || { echo "Xvfb did not report a display" >&2; return 1; }
-    export DISPLAY=":$(head -n1 "$folder/display")"
+    zorvik_xvfb "$folder" || return 1
+    zorvik_session_pids+=("$zorvik_xvfb_pid")
     export XDG_RUNTIME_DIR="$folder/runtime"
     mkdir -p -m 700 "$XDG_RUNTIME_DIR"
     # With this set, Qt 6.4 connects to the accessibility bus but never
@@ -84,6 +75,39 @@ zorvik_a11y_session() {
     echo "the accessibility bus did not come up" >&2
     return 1
 }
+
+# Starts a virtual X server on a free display, its files in the folder $1,
+# exports DISPLAY and sets zorvik_xvfb_pid for the caller to end it. Returns
+# non-zero, with the reason on standard error, when it does not come up.
+zorvik_xvfb() {
+    local folder=$1 i
+    # Xvfb picks a free display number itself and writes it to fd 3 once it
+    # is ready, so parallel runs on one machine do not collide.
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$folder/display" 2>"$folder/xvfb.log" &
+    zorvik_xvfb_pid=$!
+    for ((i = 0; i < 100; i++)); do
+        [ -s "$folder/display" ] && break
+        kill -0 "$zorvik_xvfb_pid" 2>/dev/null || { echo "Xvfb did not start: $(cat "$folder/xvfb.log")" >&2; return 1; }
+        sleep 0.1
+    done
+    [ -s "$folder/display" ] || { echo "Xvfb did not report a display" >&2; return 1; }
+    export DISPLAY=":$(head -n1 "$folder/display")"
+}
+
+# The Wine settings of the Windows tree's tests, for the prefix in the
+# folder $1 (the wine_prefix test makes it): a 64-bit prefix, quiet, without
+# the offers to download Mono and Gecko and without Wine copying Start-menu
+# entries into the Linux desktop's menus. Wine makes the prefix's Windows
+# locale from the Linux one; the C locale gives US English, whatever the
+# machine running the tests uses, so the program shows its English window.
+zorvik_wine() {
+    export WINEPREFIX="$1/prefix" WINEARCH=win64 WINEDEBUG=-all LC_ALL=C.UTF-8
+    export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+}
+# Waits until every process in the prefix has ended.
+zorvik_wine_wait() { timeout 180 wineserver -w; }
+# The Windows path of a Linux file: Wine maps the Linux root to drive Z:.
+zorvik_windows_path() { local path=${1//\//\\}; echo "Z:$path"; }
 
 # Prints one of the facts that CMake writes into a build tree, in
 # zorvik-facts.txt: name (the application's name), id (its application id)
