@@ -2,8 +2,9 @@
 # SPDX-FileCopyrightText: 2026 Zorvik developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# Sourced by the other scripts: the project's folders and an installer that
-# asks apt only for the Debian packages that are missing.
+# Sourced by the other scripts: the project's folders and package lists, an
+# installer that asks apt only for the Debian packages that are missing, the
+# build's configure, the virtual display and desktop session, and waits.
 
 # CI starts the scripts with standard input closed. The first file a program
 # then opens becomes its descriptor 0, and Wine's programs, which expect a
@@ -54,7 +55,7 @@ zorvik_configure() {
 # 24 bits, no TCP, DISPLAY and XAUTHORITY set. The server ends with the
 # command, whose status it returns.
 zorvik_xvfb() {
-    xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24 -nolisten tcp" "$@"
+    xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24" "$@"
 }
 
 # zorvik_desktop COMMAND [ARG...] runs COMMAND as on a desktop with a screen

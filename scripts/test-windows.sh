@@ -19,8 +19,7 @@
 # are kept in build-windows/wine-shots/.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
-zorvik_install wine wine64 fonts-wine xvfb xdotool imagemagick locales \
-    fonts-dejavu-core fonts-dejavu-extra fonts-liberation fonts-crosextra-caladea
+zorvik_install wine wine64 fonts-wine xvfb xdotool imagemagick locales "${ZORVIK_FONT_PACKAGES[@]}"
 
 # The test command runs everything else on the offscreen platform; the
 # installed program must come up on the Windows one, and Wine passes the
