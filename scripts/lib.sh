@@ -38,14 +38,17 @@ zorvik_install() {
     } >&2
 }
 
-# Configures the build tree $1 with the configure preset $2 (CMakePresets.json),
+# Configures the build tree $1 by running cmake in the top folder with the
+# rest as its arguments (a preset of CMakePresets.json: --preset NAME),
 # unless an earlier configure there has finished. CMake writes the build
 # system (Makefile, or build.ninja with Ninja) only at the end of a configure
 # that succeeded; one that failed or was cut off leaves a cache without it,
 # and is simply run again, so a second run of a command goes on once the
 # cause is mended.
 zorvik_configure() {
-    [ -f "$1/Makefile" ] || [ -f "$1/build.ninja" ] || (cd "$ZORVIK_ROOT" && cmake --preset "$2")
+    local build=$1
+    shift
+    [ -f "$build/Makefile" ] || [ -f "$build/build.ninja" ] || (cd "$ZORVIK_ROOT" && cmake "$@")
 }
 
 # The virtual display and the desktop session, one way for every stage.

@@ -10,5 +10,5 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 # The build, Qt's own translations and the fonts the layout names.
 zorvik_install "${ZORVIK_BUILD_PACKAGES[@]}" qt6-translations-l10n "${ZORVIK_FONT_PACKAGES[@]}"
 
-zorvik_configure "$ZORVIK_BUILD" default
+zorvik_configure "$ZORVIK_BUILD" --preset default
 (cd "$ZORVIK_ROOT" && cmake --build --preset default --parallel "$(nproc)")

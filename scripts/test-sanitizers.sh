@@ -18,7 +18,7 @@ source "$(dirname "$0")/lib.sh"
 zorvik_install "${ZORVIK_BUILD_PACKAGES[@]}" "${ZORVIK_FONT_PACKAGES[@]}" \
     clang-format desktop-file-utils appstream dpkg-dev
 
-zorvik_configure "$ZORVIK_ROOT/build-asan" asan
+zorvik_configure "$ZORVIK_ROOT/build-asan" --preset asan
 cd "$ZORVIK_ROOT"
 cmake --build --preset asan --parallel "$(nproc)"
 ctest --preset asan --parallel "$(nproc)" || { echo "Sanitizer run: FAILED"; exit 1; }
