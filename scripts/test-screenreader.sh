@@ -33,11 +33,17 @@ if [ "${1:-}" = lesson ]; then
     log="$logs/orca-$language.log"
     program_pid=
     reader_pids=()
+    # Orca first, then speech. Orca says goodbye as it ends and can hang on
+    # it; one that has not ended after a few seconds is killed, so that no
+    # screen reader is left to refuse the next lesson's.
     stop_readers() {
-        local pid
+        local index pid
         if [ -n "$program_pid" ]; then kill "$program_pid" 2>/dev/null || true; fi
-        for pid in "${reader_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-        for pid in "${reader_pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+        for ((index = ${#reader_pids[@]} - 1; index >= 0; index--)); do
+            pid=${reader_pids[index]}
+            kill "$pid" 2>/dev/null || true
+            zorvik_wait_exit "$pid" 10 || { kill -9 "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; } || true
+        done
     }
     trap stop_readers EXIT
     export QT_QPA_PLATFORM=xcb
