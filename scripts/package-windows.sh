@@ -34,7 +34,7 @@ echo "$ZORVIK_QT_WINDOWS" >"$build/.zorvik-qt"
 cmake --build --preset windows --target zorvik zorvik_installer >"$build/build.log" \
     || { cat "$build/build.log" >&2; exit 1; }
 
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+version=$(zorvik_fact "$build" version)
 setup="$build/Zorvik-$version-setup.exe"
 [ -f "$build/zorvik.exe" ] && [ -f "$setup" ] || { echo "package-windows.sh: no zorvik.exe or installer" >&2; exit 1; }
 echo "$build/zorvik.exe"

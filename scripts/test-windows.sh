@@ -12,23 +12,13 @@
 # each page of the program are kept in build-windows/wine-shots/.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
-zorvik_install wine wine64 fonts-wine xvfb xdotool imagemagick locales \
-    fonts-dejavu-core fonts-dejavu-extra fonts-liberation fonts-crosextra-caladea
+zorvik_install wine wine64 fonts-wine xvfb xauth xdotool imagemagick locales "${ZORVIK_FONT_PACKAGES[@]}"
 
 bash "$ZORVIK_ROOT/scripts/package-windows.sh" >/dev/null || { echo "Windows: FAILED: the Windows build"; exit 1; }
 cd "$ZORVIK_ROOT"
 cmake --build --preset windows >build-windows/build-tests.log || { cat build-windows/build-tests.log; exit 1; }
 
-work=$(mktemp -d)
-zorvik_xvfb_pid=
-cleanup() {
-    if [ -n "$zorvik_xvfb_pid" ]; then kill "$zorvik_xvfb_pid" 2>/dev/null || true; fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
-zorvik_xvfb "$work" || { echo "Windows: FAILED: no virtual X server"; exit 1; }
-
-if ctest --preset windows --output-on-failure; then
+if zorvik_xvfb ctest --preset windows --output-on-failure; then
     echo "Windows: all passed"
 else
     echo "Windows: FAILED: $(sed 's/^[0-9]*://' build-windows/Testing/Temporary/LastTestsFailed.log 2>/dev/null | paste -sd ' ')"
