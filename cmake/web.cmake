@@ -80,35 +80,16 @@ zorvik_web_executables(${CMAKE_CURRENT_SOURCE_DIR})
 # has no use in a browser.
 set_target_properties(zorvik_shots PROPERTIES EXCLUDE_FROM_ALL ON)
 
-# The suites run under ctest as on Linux: a suite without an application
-# object (QTEST_APPLESS_MAIN) under node, the window suites in headless
-# Chromium on Qt's browser platform (web/suite.mjs), each through the
-# emulator CTest puts in front of a cross-built program.
+# How each suite runs in the browser is declared with the suites
+# (tests/CMakeLists.txt).
 if(BUILD_TESTING)
     set(zorvik_web_driver ${CMAKE_CURRENT_SOURCE_DIR}/web)
-    get_property(zorvik_suites DIRECTORY tests PROPERTY BUILDSYSTEM_TARGETS)
-    list(FILTER zorvik_suites INCLUDE REGEX "^tst_")
-    foreach(suite IN LISTS zorvik_suites)
-        file(STRINGS ${CMAKE_CURRENT_SOURCE_DIR}/tests/${suite}.cpp appless REGEX "^QTEST_APPLESS_MAIN")
-        if(appless)
-            # Node's own fetch cannot read the program's .wasm from a file path.
-            set_target_properties(${suite} PROPERTIES CROSSCOMPILING_EMULATOR "${ZORVIK_NODE};--no-experimental-fetch")
-        else()
-            set_target_properties(${suite} PROPERTIES CROSSCOMPILING_EMULATOR "${ZORVIK_NODE};${zorvik_web_driver}/suite.mjs")
-        endif()
-    endforeach()
-    # The model-based test with fewer actions, as under Wine: every step is
-    # slower in a browser.
-    set(ZORVIK_WEB_MODEL_ACTIONS 5000 CACHE STRING "Actions of the model-based test in the browser")
-    set_target_properties(tst_model PROPERTIES CROSSCOMPILING_EMULATOR
-        "${ZORVIK_NODE};${zorvik_web_driver}/suite.mjs;--arg;-actions;--arg;${ZORVIK_WEB_MODEL_ACTIONS}")
-
     # The page as a pupil meets it, in Polish and in English (web/smoke.mjs),
     # with the pictures it took left in smoke/.
     add_test(NAME web_smoke
         COMMAND ${ZORVIK_NODE} ${zorvik_web_driver}/smoke.mjs ${CMAKE_CURRENT_BINARY_DIR}/site
             ${CMAKE_CURRENT_BINARY_DIR}/smoke)
-    set_tests_properties(web_smoke PROPERTIES TIMEOUT 900)
+    set_tests_properties(web_smoke PROPERTIES LABELS "web;system" TIMEOUT 900)
 endif()
 
 # A folder any static web server can serve: the page with the program's

@@ -79,4 +79,13 @@ if(ZORVIK_MAKENSIS)
         COMMENT "Making the installer Zorvik-${PROJECT_VERSION}-setup.exe"
         VERBATIM)
     add_custom_target(zorvik_installer DEPENDS ${zorvik_setup})
+
+    # The installer and the installed program under Wine, in the tests'
+    # prefix (tests/CMakeLists.txt); pictures of their pages in wine-shots/.
+    if(BUILD_TESTING)
+        add_test(NAME windows_installer COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/wine/installer.sh
+            ${zorvik_wine} ${zorvik_setup} ${PROJECT_VERSION} ${CMAKE_CURRENT_BINARY_DIR}/wine-shots)
+        set_tests_properties(windows_installer PROPERTIES
+            FIXTURES_REQUIRED wine_prefix LABELS "windows;system" TIMEOUT 900)
+    endif()
 endif()

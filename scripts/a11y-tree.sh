@@ -8,24 +8,13 @@
 # and pressing "Check" on the U2 page. For looking at by hand; not a test.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
-zorvik_install xvfb dbus at-spi2-core python3-pyatspi xdotool
+zorvik_install xvfb xauth dbus at-spi2-core python3-pyatspi xdotool
+zorvik_rerun_in desktop "$@"
 source "$ZORVIK_ROOT/scripts/setup.sh"
 
-work=$(mktemp -d)
-cleanup() {
-    local index
-    # The program first, the display last.
-    for ((index = ${#zorvik_session_pids[@]} - 1; index >= 0; index--)); do
-        kill "${zorvik_session_pids[index]}" 2>/dev/null || true
-    done
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-zorvik_a11y_session "$work"
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$ZORVIK_BUILD/zorvik" &
-zorvik_session_pids+=($!)
+program=$!
+trap 'kill "$program" 2>/dev/null || true; wait' EXIT
 # No window manager: the window is activated, and draws its first tasks,
 # only when it is given the focus.
 xdotool search --sync --name '^Zorvik$' windowfocus --sync

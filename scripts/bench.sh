@@ -8,7 +8,11 @@
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 # The runner watches the display through libxcb.
-zorvik_install xvfb libxcb1-dev pkg-config
+zorvik_install xvfb xauth libxcb1-dev pkg-config
+# A real X display, so that start-up includes what a pupil's start-up
+# includes: the connection to the display, the keyboard map, mapping the
+# window.
+zorvik_rerun_in xvfb "$@"
 source "$ZORVIK_ROOT/scripts/setup.sh"
 # The everyday build leaves the benchmark out; it is turned on in the same
 # build tree, so that it measures the program the other commands build.
@@ -16,22 +20,8 @@ cmake -S "$ZORVIK_ROOT" -B "$ZORVIK_BUILD" -DZORVIK_BENCH=ON >/dev/null
 cmake --build "$ZORVIK_BUILD" --parallel "$(nproc)"
 
 work=$(mktemp -d)
-xvfb=
-cleanup() {
-    [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+trap 'rm -rf "$work"' EXIT
 
-# A real X display, so that start-up includes what a pupil's start-up
-# includes: the connection to the display, the keyboard map, mapping the
-# window. Xvfb picks a free display number and writes it to fd 3.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-[ -s "$work/display" ] || { cat "$work/xvfb.log" >&2; exit 1; }
-export DISPLAY=":$(cat "$work/display")"
 # Both programs start alike: the X11 platform, no desktop theme, no
 # accessibility bridge forced on.
 unset QT_QPA_PLATFORM QT_QPA_PLATFORMTHEME QT_LINUX_ACCESSIBILITY_ALWAYS_ON QT_SCALE_FACTOR

@@ -2,8 +2,9 @@
 # SPDX-FileCopyrightText: 2026 Zorvik developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# Sourced by the other scripts: the project's folders and an installer that
-# asks apt only for the Debian packages that are missing.
+# Sourced by the other scripts: the project's folders and package lists, an
+# installer that asks apt only for the Debian packages that are missing, the
+# build's configure, the virtual display and desktop session, and waits.
 
 # CI starts the scripts with standard input closed. The first file a program
 # then opens becomes its descriptor 0, and Wine's programs, which expect a
@@ -13,6 +14,11 @@ exec </dev/null
 
 ZORVIK_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 ZORVIK_BUILD="$ZORVIK_ROOT/build"
+# What builds the program and its tests: the compiler, CMake, Qt 6 Widgets
+# and Qt Test, and Qt's Linguist tools for the translations.
+ZORVIK_BUILD_PACKAGES=(build-essential cmake qt6-base-dev qt6-tools-dev qt6-l10n-tools)
+# The fonts the layout names, from the list the package's Depends are made of.
+mapfile -t ZORVIK_FONT_PACKAGES < <(sed '/^#/d; /^$/d' "$ZORVIK_ROOT/resources/font-packages.txt")
 
 zorvik_install() {
     local missing=() package
@@ -32,58 +38,79 @@ zorvik_install() {
     } >&2
 }
 
-# Configures the build tree $1 from the source folder $2 with the rest as
-# CMake's arguments, unless an earlier configure there has finished. CMake
-# writes the build system (Makefile, or build.ninja with Ninja) only at the
-# end of a configure that succeeded; one that failed or was cut off leaves a
-# cache without it, and is simply run again, so a second run of a command
-# goes on once the cause is mended.
+# Configures the build tree $1 by running cmake in the top folder with the
+# rest as its arguments (a preset of CMakePresets.json: --preset NAME),
+# unless an earlier configure there has finished. CMake writes the build
+# system (Makefile, or build.ninja with Ninja) only at the end of a configure
+# that succeeded; one that failed or was cut off leaves a cache without it,
+# and is simply run again, so a second run of a command goes on once the
+# cause is mended.
 zorvik_configure() {
-    local build=$1 source=$2
-    shift 2
-    [ -f "$build/Makefile" ] || [ -f "$build/build.ninja" ] || cmake -S "$source" -B "$build" "$@"
+    local build=$1
+    shift
+    [ -f "$build/Makefile" ] || [ -f "$build/build.ninja" ] || (cd "$ZORVIK_ROOT" && cmake "$@")
 }
 
-# Starts what a screen reader's desktop has, in the fresh folder $1: a
-# virtual X server on a free display, a session bus and the accessibility
-# bus. Exports DISPLAY, XDG_RUNTIME_DIR and DBUS_SESSION_BUS_ADDRESS, and
-# appends the process ids to the array zorvik_session_pids in start order,
-# so that the caller ends them last to first. Returns non-zero, with the
-# reason on standard error, when any of them does not come up.
-zorvik_session_pids=()
-zorvik_a11y_session() {
-    local folder=$1 i
-    # Xvfb picks a free display number itself and writes it to fd 3 once it
-    # is ready, so parallel runs on one machine do not collide.
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$folder/display" 2>"$folder/xvfb.log" &
-    zorvik_session_pids+=($!)
-    for ((i = 0; i < 100; i++)); do
-        [ -s "$folder/display" ] && break
-        kill -0 "$!" 2>/dev/null || { echo "Xvfb did not start: $(cat "$folder/xvfb.log")" >&2; return 1; }
-        sleep 0.1
-    done
-    [ -s "$folder/display" ] || { echo "Xvfb did not report a display" >&2; return 1; }
-    export DISPLAY=":$(head -n1 "$folder/display")"
-    export XDG_RUNTIME_DIR="$folder/runtime"
-    mkdir -p -m 700 "$XDG_RUNTIME_DIR"
-    # With this set, Qt 6.4 connects to the accessibility bus but never
-    # registers there, and the program is invisible to screen readers.
-    unset AT_SPI_BUS_ADDRESS
-
-    dbus-daemon --session --fork --print-address=3 --print-pid=4 3>"$folder/bus" 4>"$folder/bus.pid" 2>/dev/null ||
-        { echo "the session bus did not start" >&2; return 1; }
-    zorvik_session_pids+=("$(cat "$folder/bus.pid")")
-    export DBUS_SESSION_BUS_ADDRESS="$(cat "$folder/bus")"
-    /usr/libexec/at-spi-bus-launcher --launch-immediately 2>/dev/null &
-    zorvik_session_pids+=($!)
-    for ((i = 0; i < 100; i++)); do
-        dbus-send --session --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.NameHasOwner \
-            string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true' && return 0
-        sleep 0.1
-    done
-    echo "the accessibility bus did not come up" >&2
-    return 1
+# The virtual display and the desktop session, one way for every stage.
+#
+# zorvik_xvfb COMMAND [ARG...] runs COMMAND on a virtual X server of its own
+# (xvfb-run; packages xvfb and xauth): a free display number, 1024 x 768 in
+# 24 bits, no TCP, DISPLAY and XAUTHORITY set. The server ends with the
+# command, whose status it returns.
+zorvik_xvfb() {
+    xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24" "$@"
 }
+
+# zorvik_desktop COMMAND [ARG...] runs COMMAND as on a desktop with a screen
+# reader: on zorvik_xvfb's X server, with a session bus of its own
+# (dbus-run-session; package dbus), a private XDG_RUNTIME_DIR, and the
+# accessibility bus up before COMMAND starts: asking for its address starts
+# at-spi-bus-launcher (package at-spi2-core) by D-Bus activation and waits
+# for its answer. The buses and the server end with the command, whose status
+# it returns. Programs started in the background must be ended by then.
+zorvik_desktop() {
+    local runtime status=0
+    runtime=$(mktemp -d)
+    (
+        # With this set, Qt 6.4 connects to the accessibility bus but never
+        # registers there, and the program is invisible to screen readers.
+        unset AT_SPI_BUS_ADDRESS
+        export XDG_RUNTIME_DIR=$runtime
+        zorvik_xvfb dbus-run-session -- sh -c '
+            dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null ||
+                { echo "the accessibility bus did not start" >&2; exit 1; }
+            exec "$@"' zorvik_desktop "$@"
+    ) || status=$?
+    rm -rf "$runtime"
+    return "$status"
+}
+
+# zorvik_rerun_in xvfb|desktop [ARG...], called by a script with its own
+# arguments: runs the script once more from its start inside zorvik_xvfb or
+# zorvik_desktop and exits with its status; in that second run it returns at
+# once. What comes before the call runs twice, so it should be the installs.
+zorvik_rerun_in() {
+    local kind=$1 status=0
+    shift
+    [ -z "${ZORVIK_IN_SESSION:-}" ] || return 0
+    ZORVIK_IN_SESSION=$kind "zorvik_$kind" bash "$0" "$@" || status=$?
+    exit "$status"
+}
+
+# The Wine settings of the Windows tree's tests, for the prefix in the
+# folder $1 (the wine_prefix test makes it): a 64-bit prefix, quiet, without
+# the offers to download Mono and Gecko and without Wine copying Start-menu
+# entries into the Linux desktop's menus. Wine makes the prefix's Windows
+# locale from the Linux one; the C locale gives US English, whatever the
+# machine running the tests uses, so the program shows its English window.
+zorvik_wine() {
+    export WINEPREFIX="$1/prefix" WINEARCH=win64 WINEDEBUG=-all LC_ALL=C.UTF-8
+    export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+}
+# Waits until every process in the prefix has ended.
+zorvik_wine_wait() { timeout 180 wineserver -w; }
+# The Windows path of a Linux file: Wine maps the Linux root to drive Z:.
+zorvik_windows_path() { local path=${1//\//\\}; echo "Z:$path"; }
 
 # Prints one of the facts that CMake writes into a build tree, in
 # zorvik-facts.txt: name (the application's name), id (its application id)

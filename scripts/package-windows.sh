@@ -15,25 +15,26 @@ source "$(dirname "$0")/lib.sh"
 zorvik_install cmake ninja-build g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix \
     binutils-mingw-w64-x86-64 qt6-base-dev qt6-base-dev-tools qt6-translations-l10n imagemagick nsis
 
-qt=$(bash "$ZORVIK_ROOT/scripts/build-qt-windows.sh" | tail -n 1)
+# The preset "windows" (CMakePresets.json) takes Qt's toolchain file from
+# this variable: it adds the static Qt to the search path and includes the
+# MinGW toolchain that Qt was built with.
+ZORVIK_QT_WINDOWS=$(bash "$ZORVIK_ROOT/scripts/build-qt-windows.sh" | tail -n 1)
+export ZORVIK_QT_WINDOWS
 build="$ZORVIK_ROOT/build-windows"
 
 # A build tree made against another Qt (another cache key) keeps that Qt's
 # compilers and paths in its cache; start it afresh.
-if [ -f "$build/CMakeCache.txt" ] && [ "$(cat "$build/.zorvik-qt" 2>/dev/null)" != "$qt" ]; then
+if [ -f "$build/CMakeCache.txt" ] && [ "$(cat "$build/.zorvik-qt" 2>/dev/null)" != "$ZORVIK_QT_WINDOWS" ]; then
     rm -rf "$build"
 fi
+cd "$ZORVIK_ROOT"
 mkdir -p "$build"
-# Qt's toolchain file adds the static Qt to the search path and includes the
-# MinGW toolchain it was built with.
-cmake -S "$ZORVIK_ROOT" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
-    -DCMAKE_BUILD_TYPE=Release -DZORVIK_WERROR=ON >"$build/configure.log" \
-    || { cat "$build/configure.log" >&2; exit 1; }
-echo "$qt" >"$build/.zorvik-qt"
-cmake --build "$build" --parallel 2 --target zorvik zorvik_installer >"$build/build.log" \
+cmake --preset windows >"$build/configure.log" || { cat "$build/configure.log" >&2; exit 1; }
+echo "$ZORVIK_QT_WINDOWS" >"$build/.zorvik-qt"
+cmake --build --preset windows --target zorvik zorvik_installer >"$build/build.log" \
     || { cat "$build/build.log" >&2; exit 1; }
 
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+version=$(zorvik_fact "$build" version)
 setup="$build/Zorvik-$version-setup.exe"
 [ -f "$build/zorvik.exe" ] && [ -f "$setup" ] || { echo "package-windows.sh: no zorvik.exe or installer" >&2; exit 1; }
 echo "$build/zorvik.exe"

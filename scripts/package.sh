@@ -8,25 +8,20 @@
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 
-# The build set as for the tests, plus what CPack's Debian generator runs:
-# dpkg-shlibdeps (dpkg-dev) and file, which finds the binaries to scan.
-zorvik_install build-essential cmake qt6-base-dev qt6-tools-dev qt6-l10n-tools dpkg-dev file
+# The build set, plus what CPack's Debian generator runs: dpkg-shlibdeps
+# (dpkg-dev, which also gives CMake Debian's hardening flags) and file, which
+# finds the binaries to scan.
+zorvik_install "${ZORVIK_BUILD_PACKAGES[@]}" dpkg-dev file
 
-build="$ZORVIK_ROOT/build-package"
-out=$(realpath -m "${1:-$build/deb}")
-
-# Debian's own compiler and linker flags, with every hardening option
-# (stack protector, fortified functions, read-only relocations bound at start).
-export DEB_BUILD_MAINT_OPTIONS=hardening=+all
-cxxflags="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)"
-ldflags=$(dpkg-buildflags --get LDFLAGS)
-cmake -S "$ZORVIK_ROOT" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DZORVIK_WERROR=ON \
-    -DCMAKE_CXX_FLAGS="$cxxflags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags" >/dev/null
-cmake --build "$build" --parallel "$(nproc)" >/dev/null
+out=$(realpath -m "${1:-$ZORVIK_ROOT/build-package/deb}")
+cd "$ZORVIK_ROOT"
+# Configured every time, so that the flags are asked of dpkg-buildflags anew.
+cmake --preset package >/dev/null
+cmake --build --preset package --parallel "$(nproc)" >/dev/null
 # A package left from an earlier version would be taken for this one.
 mkdir -p "$out"
 rm -f "$out"/zorvik_*.deb
-(cd "$build" && cpack -G DEB -B "$out" >/dev/null)
+cpack --preset package -B "$out" >/dev/null
 rm -rf "$out/_CPack_Packages"
 
 package=("$out"/zorvik_*.deb)

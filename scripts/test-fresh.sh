@@ -32,7 +32,9 @@ readonly SUITE=bookworm VARIANT=minbase
 # cores; a stuck run fails instead of hanging CI.
 readonly WINDOW_TIMEOUT=2400 TEST_TIMEOUT=900
 
-zorvik_install debootstrap xvfb xdotool imagemagick
+zorvik_install debootstrap xvfb xauth xdotool imagemagick
+# The rest on a virtual X server of this stage's own.
+zorvik_rerun_in xvfb "$@"
 
 logs="$ZORVIK_ROOT/build-fresh"
 rm -rf "$logs"
@@ -57,7 +59,6 @@ mirror=$(
 
 work=$(mktemp -d /var/tmp/zorvik-fresh.XXXXXX)
 root="$work/root"
-xvfb_pid=
 program_pid=
 
 # Every process still running in the root, then every mount below it, last
@@ -70,7 +71,6 @@ cleanup() {
     for pid in /proc/[0-9]*; do
         [ "$(readlink "$pid/root" 2>/dev/null)" = "$root" ] && kill -9 "${pid#/proc/}" 2>/dev/null
     done
-    [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
     mounts=$(awk -v root="$root" '$2 == root || index($2, root "/") == 1 { print $2 }' /proc/mounts | sort -r)
     for mount in $mounts; do umount -l "$mount" 2>/dev/null || true; done
     if awk -v root="$root" '$2 == root || index($2, root "/") == 1 { found = 1 } END { exit !found }' /proc/mounts; then
@@ -138,14 +138,11 @@ mount --rbind /dev "$root/dev"
 mount --make-rslave "$root/dev"
 
 # The X server is this stage's, outside the root; the program reaches it
-# through its socket, as a program on a pupil's desktop does.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$logs/xvfb.log" &
-xvfb_pid=$!
-for ((i = 0; i < 100; i++)); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$work/display")"
+# through its socket, as a program on a pupil's desktop does, with the
+# server's key in root's home there.
 mkdir -p "$root/tmp/.X11-unix"
 mount --bind /tmp/.X11-unix "$root/tmp/.X11-unix"
+cp "$XAUTHORITY" "$root/root/.Xauthority"
 
 # A root login's environment and nothing of this machine's.
 in_root() {
@@ -169,11 +166,12 @@ kill "$program_pid"
 zorvik_wait_exit "$program_pid" 30 || fail "the program did not end on SIGTERM"
 program_pid=
 
-# The Qt Test suites, built there by the same command.
+# The Qt Test suites, built there by the same command; the checks of the
+# sources need tools that only the test command installs.
 started=$(stamp)
-if ! timeout "$TEST_TIMEOUT" chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 QT_QPA_PLATFORM=offscreen \
+if ! timeout "$TEST_TIMEOUT" chroot "$root" /usr/bin/env -i -C /root/zorvik HOME=/root LANG=C.UTF-8 \
     PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-    ctest --test-dir /root/zorvik/build --output-on-failure --parallel "$(nproc)" >"$logs/ctest.log" 2>&1; then
+    ctest --preset default -L 'quick|window' --parallel "$(nproc)" >"$logs/ctest.log" 2>&1; then
     fail "the test suites failed in the fresh root"
 fi
 tail -n 3 "$logs/ctest.log"

@@ -14,7 +14,7 @@ zorvik_install cmake clang-14 libclang-rt-14-dev
 seconds=${ZORVIK_FUZZ_SECONDS:-60}
 build="$ZORVIK_ROOT/build-fuzz"
 
-zorvik_configure "$build" "$ZORVIK_ROOT/tests/fuzz" -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=None
+zorvik_configure "$build" -S "$ZORVIK_ROOT/tests/fuzz" -B "$build" -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=None
 cmake --build "$build" --parallel "$(nproc)"
 
 # The corpus grows across runs on one machine; CI starts from nothing.

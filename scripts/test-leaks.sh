@@ -13,7 +13,9 @@
 # about half a minute. ZORVIK_KEEP_LEAK_LOGS=1 keeps valgrind's logs in /tmp/leaks-last.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
-zorvik_install valgrind xvfb dbus at-spi2-core python3-pyatspi xdotool
+zorvik_install valgrind xvfb xauth dbus at-spi2-core python3-pyatspi xdotool
+# The rest on a desktop of its own, with the accessibility bus.
+zorvik_rerun_in desktop "$@"
 source "$ZORVIK_ROOT/scripts/setup.sh"
 
 # Bounds for every wait, generous for a program that runs some twenty times
@@ -22,14 +24,8 @@ readonly START_TIMEOUT=120 EFFECT_TIMEOUT=60 EXIT_TIMEOUT=120 TOOL_TIMEOUT=30
 
 work=$(mktemp -d)
 program_pid=
-# Every step is its own if: a kill of a process that has already ended must
-# not stop the clean-up before the buses and Xvfb are ended too.
 cleanup() {
-    local index
     if [ -n "$program_pid" ]; then kill "$program_pid" 2>/dev/null || true; fi
-    for ((index = ${#zorvik_session_pids[@]} - 1; index >= 0; index--)); do
-        kill "${zorvik_session_pids[index]}" 2>/dev/null || true
-    done
     if [ -n "${ZORVIK_KEEP_LEAK_LOGS:-}" ]; then rm -rf /tmp/leaks-last && cp -r "$work" /tmp/leaks-last; fi
     rm -rf "$work"
 }
@@ -45,7 +41,6 @@ fail() {
 
 started=$(date +%s)
 
-zorvik_a11y_session "$work" 2>"$work/session.log" || fail "$(cat "$work/session.log")"
 export QT_QPA_PLATFORM=xcb
 # Qt 6 serves the accessibility bus only when asked like this (QT_ACCESSIBILITY
 # does nothing), as it would when a screen reader runs.

@@ -2,12 +2,15 @@
 # SPDX-FileCopyrightText: 2026 Zorvik developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# Builds the Debian package and checks it: its name, control fields and
-# dependencies, its exact file list, the desktop entry, metainfo and icons
-# with their validators, that the installed program starts, and lintian.
+# Builds the Debian package and checks what only the built package shows:
+# its name, control fields and dependencies, its exact file list, the icons'
+# sizes, the installed tree as AppStream sees it, that the installed program
+# starts, and lintian. The packaged files' own validators and their
+# agreement with the version and the id are tests of the everyday build
+# (label "source").
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
-zorvik_install dpkg-dev file desktop-file-utils appstream lintian
+zorvik_install dpkg-dev file appstream lintian
 
 failures=0
 fail() {
@@ -17,11 +20,10 @@ fail() {
 
 deb=$(bash "$ZORVIK_ROOT/scripts/package.sh")
 echo "Checking $deb"
-# The version and the application's id and name, as the build that made the
-# package has them from CMakeLists.txt.
+# The version and the application's id, as the build that made the package
+# has them from CMakeLists.txt.
 version=$(zorvik_fact "$ZORVIK_ROOT/build-package" version)
 app_id=$(zorvik_fact "$ZORVIK_ROOT/build-package" id)
-app_name=$(zorvik_fact "$ZORVIK_ROOT/build-package" name)
 field() { dpkg-deb --field "$deb" "$1"; }
 
 # Name and version: zorvik_<version>_<arch>.deb, the version being the project's.
@@ -42,8 +44,7 @@ declare -A wanted=()
 while read -r name; do
     [ -n "$name" ] && wanted[$name]=1
 done < <(tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/[ (].*//')
-for name in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 \
-    fonts-dejavu-core fonts-dejavu-extra fonts-liberation fonts-crosextra-caladea; do
+for name in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 "${ZORVIK_FONT_PACKAGES[@]}"; do
     [ -n "${wanted[$name]:-}" ] || fail "Depends lacks $name"
 done
 for name in libqt6core6 libqt6gui6 libqt6widgets6; do
@@ -104,24 +105,16 @@ for size in 16 32 48 64 128 256; do
 done
 file "$share/icons/hicolor/scalable/apps/$app_id.svg" | grep -q 'SVG' || fail "the scalable icon is not an SVG"
 
-# The desktop entry, the metainfo and the running program agree on one id.
+# The installed desktop entry starts the installed program, which names its
+# desktop file by the id it was built with.
 desktop="$share/applications/$app_id.desktop"
-grep -qx "Icon=$app_id" "$desktop" || fail "the desktop entry's icon is not $app_id"
 grep -qx 'Exec=zorvik' "$desktop" || fail "the desktop entry does not start zorvik"
 grep -Eq '^Categories=(.*;)?Education;(.*;)?Math;' "$desktop" || fail "the desktop entry is not in Education and Math"
-# The program names its desktop file by the id it was built with.
 grep -qaF "$app_id" "$root/usr/bin/zorvik" || fail "the program does not carry the id $app_id"
-# Under X11 the window's class is the application's name, by which desktops
-# find the entry of a window that does not name its desktop file.
-grep -qx "StartupWMClass=$app_name" "$desktop" || fail "the desktop entry's StartupWMClass is not '$app_name'"
-grep -q "<release version=\"$version\"" "$share/metainfo/$app_id.metainfo.xml" \
-    || fail "the metainfo has no release $version"
-changelog_version=$(zcat "$share/doc/zorvik/changelog.gz" | dpkg-parsechangelog -l - -S Version)
-[ "$changelog_version" = "$version" ] || fail "the changelog's latest version is $changelog_version"
 
-# The validators on the files as installed. "local" is a reserved top-level
-# domain, which the metainfo validator notes as unknown; any other note fails.
-desktop-file-validate "$desktop" || fail "desktop-file-validate"
+# The installed tree as software centres read it: the metainfo with the
+# desktop entry and the icons it points to. "local" is a reserved top-level
+# domain, which the validator notes as unknown; any other note fails.
 appstreamcli validate-tree --no-net --strict --override=cid-maybe-not-rdns=pedantic "$root" \
     || fail "appstreamcli validate-tree"
 

@@ -13,66 +13,43 @@
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 zorvik_install orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng sox locales python3 \
-    xvfb dbus at-spi2-core xdotool
-source "$ZORVIK_ROOT/scripts/setup.sh"
+    xvfb xauth dbus at-spi2-core xdotool
 
 readonly START_TIMEOUT=60 EXIT_TIMEOUT=30 PAUSE_SECONDS=3.0
-
 logs="$ZORVIK_ROOT/build-screenreader"
-rm -rf "$logs"
-mkdir -p "$logs"
-work=$(mktemp -d)
-program_pid=
-reader_pids=()
-stop_readers() {
-    local pid
-    if [ -n "$program_pid" ]; then kill "$program_pid" 2>/dev/null || true; fi
-    program_pid=
-    for pid in "${reader_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    for pid in "${reader_pids[@]}"; do wait "$pid" 2>/dev/null || true; done
-    reader_pids=()
-}
-stop_session() {
-    local index
-    for ((index = ${#zorvik_session_pids[@]} - 1; index >= 0; index--)); do
-        kill "${zorvik_session_pids[index]}" 2>/dev/null || true
-    done
-    zorvik_session_pids=()
-}
-cleanup() {
-    stop_readers
-    stop_session
-    rm -rf "$work"
-}
-trap cleanup EXIT
 
 fail() {
     echo "Screen-reader lesson: FAILED: $*"
     exit 1
 }
 
-export QT_QPA_PLATFORM=xcb
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+# One lesson, which the script runs as "lesson LANGUAGE LOCALE WORK" on a
+# desktop of its own (the accessibility registry keeps a screen reader's key
+# listeners after it has gone): speech, the program, then Orca with fresh
+# default settings, then the window is given the focus (there is no window
+# manager), which is its first activation.
+if [ "${1:-}" = lesson ]; then
+    language=$2 locale=$3 work=$4
+    log="$logs/orca-$language.log"
+    program_pid=
+    reader_pids=()
+    # Orca first, then speech. Orca says goodbye as it ends and can hang on
+    # it; one that has not ended after a few seconds is killed, so that no
+    # screen reader is left to refuse the next lesson's.
+    stop_readers() {
+        local index pid
+        if [ -n "$program_pid" ]; then kill "$program_pid" 2>/dev/null || true; fi
+        for ((index = ${#reader_pids[@]} - 1; index >= 0; index--)); do
+            pid=${reader_pids[index]}
+            kill "$pid" 2>/dev/null || true
+            zorvik_wait_exit "$pid" 10 || { kill -9 "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; } || true
+        done
+    }
+    trap stop_readers EXIT
+    export QT_QPA_PLATFORM=xcb
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
-# Orca takes its voice from its own locale: Polish speech needs a Polish
-# locale, made here so that the machine's locales stay as they are.
-mkdir -p "$work/locale"
-localedef -i pl_PL -f UTF-8 "$work/locale/pl_PL.UTF-8" 2>/dev/null || [ -d "$work/locale/pl_PL.UTF-8" ] ||
-    fail "could not make the pl_PL.UTF-8 locale"
-
-# speech-dispatcher's default audio output (PulseAudio) does not exist
-# here, and it would hang on it; ALSA's null device takes the sound.
-cp -r /etc/speech-dispatcher "$work/speechd"
-printf 'AudioOutputMethod "alsa"\nAudioALSADevice "null"\n' >>"$work/speechd/speechd.conf"
-
-# One lesson on a desktop of its own (the accessibility registry keeps a
-# screen reader's key listeners after it has gone): speech, the program,
-# then Orca with fresh default settings, then the window is given the focus
-# (there is no window manager), which is its first activation.
-lesson() {
-    local language=$1 locale=$2 log="$logs/orca-$1.log" window i
-    mkdir -p "$work/home-$language" "$work/session-$language"
-    zorvik_a11y_session "$work/session-$language" 2>"$work/session.log" || fail "$(cat "$work/session.log")"
+    mkdir -p "$work/home-$language"
     HOME="$work/home-$language" speech-dispatcher -s -t 0 -C "$work/speechd" >"$logs/speechd-$language.log" 2>&1 &
     reader_pids+=($!)
     LANGUAGE=$language LANG=$locale LOCPATH="$work/locale" "$ZORVIK_BUILD/zorvik" >"$logs/program-$language.log" 2>&1 &
@@ -102,15 +79,31 @@ runpy.run_path("/usr/bin/orca", run_name="__main__")' "$log" "$work/orca-$langua
     zorvik_wait_exit "$program_pid" "$EXIT_TIMEOUT" || fail "$language: Escape did not end the program"
     program_pid=
     ((exit_status == 0)) || fail "$language: the program ended with status $exit_status"
-    stop_readers
-    stop_session
     sed -n "s/^.*SPEECH OUTPUT: '\(.*\)' \{0,1\}{'established.*$/\1/p" "$log" >"$logs/heard-$language.txt"
-}
+    exit 0
+fi
+
+source "$ZORVIK_ROOT/scripts/setup.sh"
+rm -rf "$logs"
+mkdir -p "$logs"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# Orca takes its voice from its own locale: Polish speech needs a Polish
+# locale, made here so that the machine's locales stay as they are.
+mkdir -p "$work/locale"
+localedef -i pl_PL -f UTF-8 "$work/locale/pl_PL.UTF-8" 2>/dev/null || [ -d "$work/locale/pl_PL.UTF-8" ] ||
+    fail "could not make the pl_PL.UTF-8 locale"
+
+# speech-dispatcher's default audio output (PulseAudio) does not exist
+# here, and it would hang on it; ALSA's null device takes the sound.
+cp -r /etc/speech-dispatcher "$work/speechd"
+printf 'AudioOutputMethod "alsa"\nAudioALSADevice "null"\n' >>"$work/speechd/speechd.conf"
 
 echo "Polish lesson"
-lesson pl pl_PL.UTF-8
+zorvik_desktop bash "$0" lesson pl pl_PL.UTF-8 "$work" || exit 1
 echo "English lesson"
-lesson en C.UTF-8
+zorvik_desktop bash "$0" lesson en C.UTF-8 "$work" || exit 1
 
 # A fully right check is followed by the next task after the pause; its
 # feedback must have been said by then. The length is the speech's own,

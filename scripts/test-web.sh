@@ -20,9 +20,8 @@ build=$(dirname "$site")
 zorvik_web_env "$(cat "$build/.zorvik-qt")"
 bash "$ZORVIK_ROOT/scripts/web-driver.sh"
 cmake --build "$build" --parallel 2 >"$build/build-tests.log" 2>&1 || { cat "$build/build-tests.log"; exit 1; }
-# The window suites draw on Qt's browser platform, the only one built for it.
+# The window suites draw on Qt's browser platform, the only one built for
+# it; which suites run where, and which cannot run in a browser, is declared
+# with them in tests/CMakeLists.txt.
 unset QT_QPA_PLATFORM
-# tst_controls cannot run in a browser: its timer tests wait in an event
-# loop of their own, which Qt for WebAssembly runs only when built with
-# asyncify, and that loop never returns.
-ctest --test-dir "$build" --output-on-failure --parallel 2 -E '^tst_controls$'
+ctest --test-dir "$build" --output-on-failure --parallel 2 --no-tests=error

@@ -8,10 +8,12 @@
 # shows all that is wrong; the last line sums them up.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
-# Before the build is configured, so that the format check is part of it.
-zorvik_install clang-format
+cd "$ZORVIK_ROOT"
+# What the checks of the sources run: the formatter (before the build is
+# configured, which looks for it), the desktop entry's and the metainfo's
+# validators and dpkg's changelog parser.
+zorvik_install clang-format desktop-file-utils appstream dpkg-dev
 source "$ZORVIK_ROOT/scripts/setup.sh"
-export QT_QPA_PLATFORM=offscreen
 
 passed=0
 skipped=0
@@ -35,7 +37,8 @@ stage() {
     fi
 }
 
-stage "test suite" ctest --test-dir "$ZORVIK_BUILD" --output-on-failure --parallel "$(nproc)"
+# Every test of build/, the long model run too.
+stage "test suite" ctest --preset all --parallel "$(nproc)"
 # The README's commands on a bare Debian 12 root, so that a package the
 # scripts forget to install fails here, not on a new user's machine.
 stage "fresh machine" bash "$ZORVIK_ROOT/scripts/test-fresh.sh"

@@ -12,7 +12,10 @@ struct Draws
 {
     std::deque<double> values;
     int randomizeCalls = 0;
+    // Draws taken beyond the queue, each 0.0. The trainer fails a test that
+    // makes any, unless it sets unpinnedAllowed: a test states each task.
     int overdrawn = 0;
+    bool unpinnedAllowed = false;
 
     // The draw that makes Next1 pick number.
     void binHex(int number) { values.push_back(number / 256.0); }

@@ -14,12 +14,15 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 // The window every window test drives, with the draws the test decides:
 // the first BIN/HEX number and the two first U2 numbers are drawn on the
-// first activation. The window's source reads the queue in place, so a
-// trainer is neither copied nor moved.
+// first activation, two U2 numbers on every page change the trainer makes.
+// A test that lets the window draw more than it pinned fails, unless it
+// says so (draws.unpinnedAllowed). The window's source reads the queue in
+// place, so a trainer is neither copied nor moved.
 class Trainer
 {
 public:
@@ -29,6 +32,14 @@ public:
     Trainer() = default;
     Trainer(const Trainer &) = delete;
     Trainer &operator=(const Trainer &) = delete;
+    ~Trainer()
+    {
+        if (draws.overdrawn > 0 && !draws.unpinnedAllowed && !QTest::currentTestFailed()) {
+            const QByteArray message
+                = "the window drew " + QByteArray::number(draws.overdrawn) + " number(s) more than the test pinned";
+            QTest::qFail(message.constData(), __FILE__, __LINE__);
+        }
+    }
 
     // A shown and activated window whose first tasks are binHex on "BIN HEX",
     // toPattern (to write in bits) and toDecimal (to read back) on "U2".
@@ -79,25 +90,28 @@ public:
     PauseTimer *timer(const char *name) const { return child<PauseTimer>(QLatin1String(name)); }
     DrillProbe probe() const { return DrillProbe(*form); }
 
-    void showPage(const QString &page) const
+    // Each page change draws new "U2" tasks: toPattern and toDecimal.
+    void showPage(const QString &page, int toPattern = 0, int toDecimal = 0)
     {
+        pinPageChange(child(page), toPattern, toDecimal);
         child<QTabWidget>(QStringLiteral("PageControl1"))->setCurrentWidget(child(page));
     }
 
     // Shows the page that holds the control.
-    void showPageOf(const QString &name) const
+    void showPageOf(const QString &name, int toPattern = 0, int toDecimal = 0)
     {
         auto *pages = child<QTabWidget>(QStringLiteral("PageControl1"));
         for (int page = 0; page < pages->count(); ++page) {
             if (pages->widget(page)->isAncestorOf(child(name)))
-                pages->setCurrentIndex(page);
+                showPage(pages->widget(page)->objectName(), toPattern, toDecimal);
         }
     }
 
-    void clickTab(const char *page) const
+    void clickTab(const char *page, int toPattern = 0, int toDecimal = 0)
     {
         auto *pages = child<QTabWidget>(QStringLiteral("PageControl1"));
         QTabBar *tabs = pages->tabBar();
+        pinPageChange(child(QLatin1String(page)), toPattern, toDecimal);
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(pages->indexOf(child(QLatin1String(page)))).center());
     }
 
@@ -111,6 +125,9 @@ public:
         }
     }
 
+    // Types the text over the box's own, key by key; a text beyond printable
+    // ASCII is pasted instead: Qt Test types ASCII keys only, and a control
+    // character would be a command (Tab moves on).
     void type(const char *edit, const QString &text) const
     {
         auto *line = child<QLineEdit>(QLatin1String(edit));
@@ -118,6 +135,9 @@ public:
         line->selectAll();
         if (text.isEmpty())
             QTest::keyClick(line, Qt::Key_Delete);
+        else if (std::any_of(
+                     text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() > 0x7E; }))
+            line->insert(text);
         else
             QTest::keyClicks(line, text);
     }
@@ -125,5 +145,14 @@ public:
     void click(const char *button) const
     {
         QTest::mouseClick(child<QPushButton>(QLatin1String(button)), Qt::LeftButton);
+    }
+
+private:
+    void pinPageChange(const QWidget *page, int toPattern, int toDecimal)
+    {
+        if (child<QTabWidget>(QStringLiteral("PageControl1"))->currentWidget() == page)
+            return;
+        draws.u2(toPattern);
+        draws.u2(toDecimal);
     }
 };

@@ -85,11 +85,6 @@ void TestAccess::start()
 {
     m_trainer = std::make_unique<Trainer>();
     QVERIFY(m_trainer->start(73, -103, -43));
-    // Every page change a test makes draws the same two U2 tasks again.
-    for (int draw = 0; draw < 2; ++draw) {
-        m_trainer->draws.u2(-103);
-        m_trainer->draws.u2(-43);
-    }
 }
 
 void TestAccess::cleanup()
@@ -121,7 +116,8 @@ void TestAccess::pagesReadTaskThenScoreThenGrade()
     QFETCH(QString, page);
     QFETCH(QStringList, order);
 
-    m_trainer->showPage(page);
+    // Every page change draws the same two U2 tasks again.
+    m_trainer->showPage(page, -103, -43);
     QAccessibleInterface *node = access(page);
     QStringList read;
     for (int index = 0; index < node->childCount(); ++index)
@@ -258,7 +254,7 @@ void TestAccess::controls()
     const Language language(uiLanguages);
     m_trainer.reset();
     start();
-    m_trainer->showPageOf(name);
+    m_trainer->showPageOf(name, -103, -43);
     QAccessibleInterface *node = access(name);
     QCOMPARE(node->role(), role);
     QCOMPARE(node->text(QAccessible::Name), accessibleName);
@@ -425,7 +421,7 @@ void TestAccess::checkIsReadOut()
     QFETCH(QStringList, readOut);
     QFETCH(QString, editText);
 
-    m_trainer->showPageOf(edit);
+    m_trainer->showPageOf(edit, -103, -43);
     for (const QString &box : boxes)
         access(box)->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
     QTest::keyClicks(m_trainer->child(edit), typed);

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Zorvik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "AnswerRows.h"
 #include "GradeRows.h"
 #include "Trainer.h"
 
@@ -81,8 +82,6 @@ void TestChecks::windowShowsTheGrade()
     QCOMPARE(trainer.text("lbOcena3"), grade);
 
     // Leaving the page draws its tasks again; 165 is 0xA5.
-    trainer.draws.u2(0);
-    trainer.draws.u2(0);
     trainer.showPage("TabSheet1");
     if (points >= 1)
         trainer.clickPattern(1, QStringLiteral("10100101"));
@@ -96,21 +95,7 @@ void TestChecks::windowShowsTheGrade()
 
 void TestChecks::hexAnswer_data()
 {
-    QTest::addColumn<int>("number");
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("writtenBack");
-    QTest::addColumn<bool>("right");
-
-    QTest::newRow("lower case padded") << 15 << QStringLiteral("f") << QStringLiteral("0F") << true;
-    QTest::newRow("upper case padded") << 15 << QStringLiteral("F") << QStringLiteral("0F") << true;
-    QTest::newRow("one zero too many") << 15 << QStringLiteral("00F") << QStringLiteral("00F") << false;
-    QTest::newRow("leading space") << 15 << QStringLiteral(" F") << QStringLiteral(" F") << false;
-    QTest::newRow("empty for zero") << 0 << QString() << QStringLiteral("00") << true;
-    QTest::newRow("empty for one") << 1 << QString() << QStringLiteral("00") << false;
-    QTest::newRow("a to 0A") << 10 << QStringLiteral("a") << QStringLiteral("0A") << true;
-    QTest::newRow("two digits") << 200 << QStringLiteral("c8") << QStringLiteral("C8") << true;
-    QTest::newRow("decimal typed") << 200 << QStringLiteral("200") << QStringLiteral("200") << false;
-    QTest::newRow("prefix") << 32 << QStringLiteral("0x20") << QStringLiteral("0X20") << false;
+    HexAnswerTable();
 }
 
 void TestChecks::hexAnswer()
@@ -172,22 +157,7 @@ void TestChecks::binHexPause()
 
 void TestChecks::u2Decimal_data()
 {
-    QTest::addColumn<int>("number");
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<bool>("right");
-
-    QTest::newRow("-5") << -5 << QStringLiteral("-5") << true;
-    QTest::newRow("-5 with spaces around") << -5 << QStringLiteral(" -5 ") << true;
-    QTest::newRow("leading zero") << -5 << QStringLiteral("-05") << false;
-    QTest::newRow("space after minus") << -5 << QStringLiteral("- 5") << false;
-    QTest::newRow("wrong sign") << -5 << QStringLiteral("+5") << false;
-    QTest::newRow("trailing point") << -5 << QStringLiteral("-5.") << false;
-    QTest::newRow("0") << 0 << QStringLiteral("0") << true;
-    QTest::newRow("minus zero") << 0 << QStringLiteral("-0") << false;
-    QTest::newRow("double zero") << 0 << QStringLiteral("00") << false;
-    QTest::newRow("empty") << 0 << QString() << false;
-    QTest::newRow("120") << 120 << QStringLiteral("120") << true;
-    QTest::newRow("plus 120") << 120 << QStringLiteral("+120") << false;
+    DecimalAnswerTable();
 }
 
 void TestChecks::u2Decimal()
@@ -272,8 +242,6 @@ void TestChecks::rightPupilEarnsBonusPoints()
     const QList<int> binHex {7, 200, 0, 255, 16, 1, 128, 77, 3, 90};
     const QList<int> u2 {-1, 64, 0, 0, 120, -120, 5, -5, 100, 1, -64, 9, 33, -33, -2, 2, 17, -17, 119, -119};
 
-    trainer.draws.u2(0);
-    trainer.draws.u2(0);
     trainer.showPage("TabSheet1");
     for (int task = 0; task < 10; ++task) {
         trainer.clickPattern(1, QString::fromStdString(TForm1::Dec2Bin(binHex[task])));
@@ -290,9 +258,7 @@ void TestChecks::rightPupilEarnsBonusPoints()
     QCOMPARE(trainer.text("lbOcena"), QStringLiteral("cel"));
 
     // Every page change draws new U2 tasks; pin the ones the last change made.
-    trainer.draws.u2(u2[0]);
-    trainer.draws.u2(u2[1]);
-    trainer.showPage("TabSheet2");
+    trainer.showPage("TabSheet2", u2[0], u2[1]);
     for (int task = 0; task < 10; ++task) {
         trainer.clickPattern(9, QString::fromStdString(TForm1::U22Bin(u2[2 * task])));
         trainer.type("edU2V", QString::number(u2[2 * task + 1]));
@@ -325,8 +291,6 @@ void TestChecks::repeatedRightCheckLeavesThePauseRunning()
 
     // On the U2 page a wrong decimal answer keeps the short pause running too.
     trainer.showPage("TabSheet2");
-    trainer.draws.u2(0);
-    trainer.draws.u2(0);
     trainer.click("bbCheck");
     PauseTimer *u2Timer = trainer.timer("Timer2");
     QTRY_VERIFY(u2Timer->remainingTime() < 2990);

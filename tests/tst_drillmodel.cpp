@@ -3,6 +3,7 @@
 //
 // The model that the random sequences are judged by must itself follow the
 // rules: their worked examples, checked without any window.
+#include "AnswerRows.h"
 #include "DrillModel.h"
 #include "GradeRows.h"
 
@@ -25,6 +26,8 @@ private Q_SLOTS:
     void roadOfOneBinHexTask();
     void pauseRules_data();
     void pauseRules();
+    void hexAnswers_data();
+    void hexAnswers();
     void u2Answers_data();
     void u2Answers();
     void drawingEarnsNothing();
@@ -187,33 +190,50 @@ void TestDrillModel::pauseRules()
     QCOMPARE(model.state().timer1.restarted, restarted);
 }
 
+void TestDrillModel::hexAnswers_data()
+{
+    HexAnswerTable();
+}
+
+void TestDrillModel::hexAnswers()
+{
+    QFETCH(int, number);
+    QFETCH(QString, typed);
+    QFETCH(QString, writtenBack);
+    QFETCH(bool, right);
+
+    Pinned pinned;
+    DrillModel &model = pinned.model;
+    pinned.activate(number, 0, 0);
+    // The bits are set right, so only the hexadecimal half varies.
+    for (int box = 0; box < 8; ++box) {
+        if (number & (0x80 >> box))
+            model.ToggleBox(Drill::BinHex, box);
+    }
+    model.EditText(Drill::BinHex, DrillModel::Edit::Replace, typed.toStdString());
+    model.BeginAction();
+    model.Check(Drill::BinHex);
+    QCOMPARE(model.state().edHEX, writtenBack.toStdString());
+    QCOMPARE(model.state().FC, right ? 2 : 1);
+    QCOMPARE(model.state().label6.colour, right ? Black : Red);
+    QCOMPARE(model.state().timer1.interval, right ? 3000 : 25000);
+}
+
 void TestDrillModel::u2Answers_data()
 {
-    QTest::addColumn<int>("number");
-    QTest::addColumn<QString>("answer");
-    QTest::addColumn<bool>("right");
-    QTest::newRow("-5") << -5 << "-5" << true;
-    QTest::newRow(" -5 ") << -5 << " -5 " << true;
-    QTest::newRow("-05") << -5 << "-05" << false;
-    QTest::newRow("- 5") << -5 << "- 5" << false;
-    QTest::newRow("+5") << 5 << "+5" << false;
-    QTest::newRow("-5.") << -5 << "-5." << false;
-    QTest::newRow("0") << 0 << "0" << true;
-    QTest::newRow("-0") << 0 << "-0" << false;
-    QTest::newRow("00") << 0 << "00" << false;
-    QTest::newRow("tab") << 0 << "0\t" << false;
+    DecimalAnswerTable();
 }
 
 void TestDrillModel::u2Answers()
 {
     QFETCH(int, number);
-    QFETCH(QString, answer);
+    QFETCH(QString, typed);
     QFETCH(bool, right);
 
     Pinned pinned;
     DrillModel &model = pinned.model;
     pinned.activate(0, 0, number);
-    model.EditText(Drill::U2, DrillModel::Edit::Replace, answer.toStdString());
+    model.EditText(Drill::U2, DrillModel::Edit::Replace, typed.toStdString());
     model.BeginAction();
     model.Check(Drill::U2);
     // The bits (0 for 0) were right, so only the decimal half varies; it
@@ -221,7 +241,7 @@ void TestDrillModel::u2Answers()
     QCOMPARE(model.state().FL, right ? 2 : 1);
     QCOMPARE(model.state().lbDec.colour, right ? Yellow : Red);
     QCOMPARE(model.state().timer2.interval, 3000);
-    QCOMPARE(model.state().edU2V, answer.toStdString());
+    QCOMPARE(model.state().edU2V, typed.toStdString());
 }
 
 void TestDrillModel::drawingEarnsNothing()

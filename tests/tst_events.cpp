@@ -88,7 +88,7 @@ void TestEvents::enterOrClick()
     Trainer trainer;
     QVERIFY(trainer.start(10, 0, -3));
     if (!u2Page)
-        trainer.draws.u2(0), trainer.draws.u2(0), trainer.showPage("TabSheet1");
+        trainer.showPage("TabSheet1");
     const char *edit = u2Page ? "edU2V" : "edHEX";
     const char *button = u2Page ? "bbCheck" : "Button2";
     trainer.type(edit, u2Page ? QStringLiteral(" -3 ") : QStringLiteral("a"));
@@ -136,7 +136,7 @@ void TestEvents::escapeInAnEditBoxEndsTheProgram()
     Trainer trainer;
     QVERIFY(trainer.start());
     if (target == QLatin1String("edHEX"))
-        trainer.draws.u2(0), trainer.draws.u2(0), trainer.showPage("TabSheet1");
+        trainer.showPage("TabSheet1");
     QWidget *widget = trainer.child(qPrintable(target));
     widget->setFocus();
 
@@ -173,9 +173,7 @@ void TestEvents::pageChange()
     Trainer trainer;
     QVERIFY(trainer.start(0, 4, 4));
     if (from != QLatin1String("TabSheet2")) {
-        trainer.draws.u2(4);
-        trainer.draws.u2(4);
-        trainer.clickTab(qPrintable(from));
+        trainer.clickTab(qPrintable(from), 4, 4);
     }
     // Both pauses running, whatever page is shown.
     trainer.form->bbCheckClick();
@@ -185,9 +183,7 @@ void TestEvents::pageChange()
     const QString u2Score = trainer.text("Label11");
     const QString binHexTask = trainer.text("Label1");
 
-    trainer.draws.u2(-9);
-    trainer.draws.u2(11);
-    trainer.clickTab(qPrintable(to));
+    trainer.clickTab(qPrintable(to), -9, 11);
 
     QCOMPARE(trainer.child<QTabWidget>("PageControl1")->currentWidget(), trainer.child(qPrintable(to)));
     QCOMPARE(trainer.text("lbDEC2U2"), QStringLiteral("-9"));
@@ -269,9 +265,7 @@ void TestEvents::mnemonicsActOnThePageOnShow()
     QVERIFY(trainer.start(1, 1, 1));
     auto *pages = trainer.child<QTabWidget>("PageControl1");
     if (!u2Page) {
-        trainer.draws.u2(1);
-        trainer.draws.u2(1);
-        trainer.showPage("TabSheet1");
+        trainer.showPage("TabSheet1", 1, 1);
     }
     pages->setFocus();
     QWidget *page = pages->currentWidget();
@@ -354,8 +348,6 @@ void TestEvents::resultsPageFollowsEveryGradeText()
     QCOMPARE(trainer.text("lbOcena3"), QStringLiteral("-6-"));
 
     // What the results page shows when the pupil opens it.
-    trainer.draws.u2(0);
-    trainer.draws.u2(0);
     trainer.showPage("TabSheet3");
     QVERIFY(trainer.child("lbOcena2")->isVisible());
     QCOMPARE(trainer.child<QLabel>("lbOcena2")->size(), trainer.child<QLabel>("lbOcena2")->sizeHint());
@@ -404,12 +396,15 @@ void TestEvents::aNewTaskEmptiesTheAnswerForGood()
 
     Trainer trainer;
     QVERIFY(trainer.start(0, 1, 2));
-    // Moving to "BIN HEX" draws new U2 tasks, and "Next" there one number;
-    // "Next" on "U2", where the window opens, draws the U2 tasks.
-    trainer.draws.u2(4);
-    trainer.draws.u2(5);
-    trainer.draws.binHex(3);
+    // "Next" on "BIN HEX" draws one number; on "U2", where the window
+    // opens, two U2 tasks.
     trainer.showPage(page);
+    if (page == QStringLiteral("TabSheet1")) {
+        trainer.draws.binHex(3);
+    } else {
+        trainer.draws.u2(4);
+        trainer.draws.u2(5);
+    }
     trainer.type(qPrintable(answer), QStringLiteral("1F"));
     trainer.click(qPrintable(next));
 
@@ -456,8 +451,6 @@ void TestEvents::enterOnAFocusedButtonPressesIt()
     QVERIFY(trainer.start(5, 3, 4));
     if (!u2) {
         // The page change draws two U2 tasks of its own.
-        trainer.draws.u2(0);
-        trainer.draws.u2(0);
         trainer.showPage("TabSheet1");
     }
     if (u2) {

@@ -185,7 +185,8 @@ void TestLanguage::everyEnglishTextFits()
     // Every expected answer on show, as after a check.
     trainer.type("edU2V", QStringLiteral("-120"));
     trainer.click("bbCheck");
-    trainer.showPage("TabSheet1");
+    // Each page change draws the widest U2 tasks again.
+    trainer.showPage("TabSheet1", -120, -120);
     trainer.click("Button2");
     // The captions are set as the checks set them, so that the grade is
     // centred and copied to the results page as after a check.
@@ -196,8 +197,8 @@ void TestLanguage::everyEnglishTextFits()
 
     auto *pages = trainer.child<QTabWidget>("PageControl1");
     for (int page = 0; page < pages->count(); ++page) {
-        pages->setCurrentIndex(page);
         QWidget *sheet = pages->widget(page);
+        trainer.showPage(sheet->objectName(), -120, -120);
         QCoreApplication::processEvents();
         for (const auto *label : sheet->findChildren<QLabel *>()) {
             if (!label->isVisibleTo(sheet) || label->text().isEmpty())

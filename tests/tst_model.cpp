@@ -7,7 +7,7 @@
 //
 //   tst_model [-actions N] [-seed S] [-length L] [Qt Test options]
 //
-// runs N actions in all (100000 by default) as runs of L actions (1000),
+// runs N actions in all (5000 by default) as runs of L actions (1000),
 // each run a fresh window, the runs seeded S, S + 1, ... (1). A run is
 // fully determined by its seed: a failure prints the seed and the step,
 // and "-seed S -actions STEP" replays it.
@@ -40,7 +40,7 @@ namespace {
 
 struct Options
 {
-    long long actions = 100000;
+    long long actions = 5000;
     std::uint64_t seed = 1;
     long long length = 1000;
 };

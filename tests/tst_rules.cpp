@@ -1,12 +1,14 @@
 // SPDX-FileCopyrightText: 2026 Zorvik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The drill's arithmetic on its own, without a window: scoring, the
-// countdown to a grade, the grade and the hexadecimal text.
+// The drill's rules on their own, without a window: the draws, the answers,
+// scoring, the countdown to a grade, the grade and the hexadecimal text.
+#include "AnswerRows.h"
 #include "GradeRows.h"
 #include "uRules.h"
 
 #include <QTest>
 
+#include <cmath>
 #include <string>
 
 using namespace std::string_literals;
@@ -26,6 +28,18 @@ private Q_SLOTS:
     void gradeFor();
     void format02X_data();
     void format02X();
+    void hexDigits_data();
+    void hexDigits();
+    void hexAnswer_data();
+    void hexAnswer();
+    void decimalAnswer_data();
+    void decimalAnswer();
+    void bitsAnswer_data();
+    void bitsAnswer();
+    void binHexNumber_data();
+    void binHexNumber();
+    void u2Number_data();
+    void u2Number();
 };
 
 void TestRules::countCheck_data()
@@ -122,6 +136,128 @@ void TestRules::format02X()
     QFETCH(int, value);
     QFETCH(std::string, text);
     QCOMPARE(Format02X(static_cast<std::uint8_t>(value)), text);
+}
+
+void TestRules::hexDigits_data()
+{
+    QTest::addColumn<int>("value");
+    QTest::addColumn<std::string>("digits");
+
+    QTest::newRow("zero") << 0 << "00"s;
+    QTest::newRow("one digit padded with a zero") << 5 << "05"s;
+    QTest::newRow("one letter") << 15 << "0F"s;
+    QTest::newRow("sixteen") << 16 << "10"s;
+    QTest::newRow("letters in upper case") << 0xA5 << "A5"s;
+    QTest::newRow("highest byte") << 255 << "FF"s;
+}
+
+void TestRules::hexDigits()
+{
+    QFETCH(int, value);
+    QFETCH(std::string, digits);
+    QCOMPARE(HexDigits(static_cast<std::uint8_t>(value)), digits);
+}
+
+void TestRules::hexAnswer_data()
+{
+    HexAnswerTable();
+}
+
+void TestRules::hexAnswer()
+{
+    QFETCH(int, number);
+    QFETCH(QString, typed);
+    QFETCH(QString, writtenBack);
+    QFETCH(bool, right);
+
+    const std::string answer = HexAnswer(typed.toStdString());
+    QCOMPARE(answer, writtenBack.toStdString());
+    QCOMPARE(HexRight(answer, HexDigits(static_cast<std::uint8_t>(number))), right);
+}
+
+void TestRules::decimalAnswer_data()
+{
+    DecimalAnswerTable();
+}
+
+void TestRules::decimalAnswer()
+{
+    QFETCH(int, number);
+    QFETCH(QString, typed);
+    QFETCH(bool, right);
+    QCOMPARE(DecimalRight(typed.toStdString(), std::to_string(number)), right);
+}
+
+void TestRules::bitsAnswer_data()
+{
+    QTest::addColumn<std::string>("pattern");
+    QTest::addColumn<std::string>("expected");
+    QTest::addColumn<bool>("right");
+
+    QTest::newRow("same pattern") << "10100101"s
+                                  << "10100101"s << true;
+    QTest::newRow("lowest bit differs") << "10100100"s
+                                        << "10100101"s << false;
+    QTest::newRow("highest bit differs") << "00100101"s
+                                         << "10100101"s << false;
+    QTest::newRow("all clear for zero") << "00000000"s
+                                        << "00000000"s << true;
+    QTest::newRow("a U2 pattern, sign bit set") << "11111011"s
+                                                << "11111011"s << true;
+}
+
+void TestRules::bitsAnswer()
+{
+    QFETCH(std::string, pattern);
+    QFETCH(std::string, expected);
+    QFETCH(bool, right);
+    QCOMPARE(BitsRight(pattern, expected), right);
+}
+
+void TestRules::binHexNumber_data()
+{
+    QTest::addColumn<double>("draw");
+    QTest::addColumn<int>("number");
+
+    // Rounded half to even, as the scaled draw may land on a half.
+    QTest::newRow("lowest draw") << 0.0 << 0;
+    QTest::newRow("half of one rounds down to 0") << 0.5 / 256 << 0;
+    QTest::newRow("one and a half rounds up to 2") << 1.5 / 256 << 2;
+    QTest::newRow("the middle") << 0.5 << 128;
+    QTest::newRow("254.5 rounds down to 254") << 254.5 / 256 << 254;
+    QTest::newRow("just under 255.5 is 255") << 255.4 / 256 << 255;
+    // 256 wraps to 0, so that 0 and 255 each keep their share.
+    QTest::newRow("255.5 rounds to 256 and wraps to 0") << 255.5 / 256 << 0;
+    QTest::newRow("highest draw wraps to 0") << std::nextafter(1.0, 0.0) << 0;
+}
+
+void TestRules::binHexNumber()
+{
+    QFETCH(double, draw);
+    QFETCH(int, number);
+    QCOMPARE(int(BinHexNumber(draw)), number);
+}
+
+void TestRules::u2Number_data()
+{
+    QTest::addColumn<double>("minuend");
+    QTest::addColumn<double>("subtrahend");
+    QTest::addColumn<int>("number");
+
+    QTest::newRow("both lowest") << 0.0 << 0.0 << 0;
+    QTest::newRow("highest minuend") << std::nextafter(1.0, 0.0) << 0.0 << 120;
+    QTest::newRow("highest subtrahend") << 0.0 << std::nextafter(1.0, 0.0) << -120;
+    QTest::newRow("the minuend comes first") << 100 / 120.0 << 5 / 120.0 << 95;
+    QTest::newRow("halves round to even, each on its own") << 1.5 / 120 << 0.5 / 120 << 2;
+    QTest::newRow("equal draws give 0") << 0.37 << 0.37 << 0;
+}
+
+void TestRules::u2Number()
+{
+    QFETCH(double, minuend);
+    QFETCH(double, subtrahend);
+    QFETCH(int, number);
+    QCOMPARE(int(U2Number(minuend, subtrahend)), number);
 }
 
 QTEST_APPLESS_MAIN(TestRules)

@@ -234,21 +234,15 @@ void TestSpoken::windowSaysTheTaskOnActivationAndOnEveryPage()
         QStringLiteral("Zapisz w kodzie U2 liczbę -5. Odczytaj zapis 0 0 0 0 0 1 1 1."));
 
     // Each page change draws new U2 tasks, said only on their page.
-    trainer.draws.u2(1);
-    trainer.draws.u2(2);
-    trainer.clickTab("TabSheet1");
+    trainer.clickTab("TabSheet1", 1, 2);
     QCOMPARE(said.count(), 1);
     QCOMPARE(said.takeFirst().at(0).toString(), QStringLiteral("Zapisz dwójkowo i szesnastkowo liczbę 42."));
 
-    trainer.draws.u2(3);
-    trainer.draws.u2(4);
-    trainer.clickTab("TabSheet3");
+    trainer.clickTab("TabSheet3", 3, 4);
     QCOMPARE(said.count(), 1);
     QCOMPARE(said.takeFirst().at(0).toString(), QStringLiteral("Wyniki. BIN HEX: do oceny 10. U2: do oceny 10."));
 
-    trainer.draws.u2(-120);
-    trainer.draws.u2(120);
-    trainer.clickTab("TabSheet2");
+    trainer.clickTab("TabSheet2", -120, 120);
     QCOMPARE(said.count(), 1);
     QCOMPARE(said.takeFirst().at(0).toString(),
         QStringLiteral("Zapisz w kodzie U2 liczbę -120. Odczytaj zapis 0 1 1 1 1 0 0 0."));
@@ -276,9 +270,7 @@ void TestSpoken::windowSaysEachCheckAndTheNextTask()
     QCOMPARE(said.takeFirst().at(0).toString(), QStringLiteral("Write 200 in binary and in hexadecimal."));
 
     // U2: a wrong check by the button; Next brings new tasks at once.
-    trainer.draws.u2(-1);
-    trainer.draws.u2(-2);
-    trainer.showPage(QStringLiteral("TabSheet2"));
+    trainer.showPage(QStringLiteral("TabSheet2"), -1, -2);
     said.clear();
     trainer.type("edU2V", QStringLiteral("-3"));
     trainer.click("bbCheck");
@@ -301,9 +293,7 @@ void TestSpoken::taskOfAnotherPageIsNotSaid()
     QVERIFY(trainer.start(42, -5, 7));
     trainer.showPage(QStringLiteral("TabSheet1"));
     trainer.click("Button2");
-    trainer.draws.u2(1);
-    trainer.draws.u2(2);
-    trainer.showPage(QStringLiteral("TabSheet2"));
+    trainer.showPage(QStringLiteral("TabSheet2"), 1, 2);
     QSignalSpy said(AnnouncerOf(trainer), &Announcer::announced);
 
     // The BIN HEX pause ends while the pupil works on U2: the new number is

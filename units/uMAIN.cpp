@@ -4,7 +4,6 @@
 
 #include "uProgram.h"
 #include "uRules.h"
-#include "uStringi.h"
 
 #include <QAccessible>
 #include <QCoreApplication>
@@ -14,19 +13,16 @@
 #include <QTabBar>
 
 #include <algorithm>
-#include <chrono>
-
-using namespace std::chrono_literals;
 
 namespace {
 
-constexpr auto ShortPause = 3000ms;
-constexpr auto LongPause = 25000ms;
-
-const QColor Navy(0, 0, 128);
-const QColor Red(255, 0, 0);
-const QColor Black(0, 0, 0);
-const QColor Yellow(255, 255, 0);
+// A check shows the expected answers in the colour of the pupil's result:
+// red for a wrong half, and for a right one a colour that reads well on the
+// panel it stands on (the decimal number stands on a dark one).
+const QColor RightBitsColour(0, 0, 128);
+const QColor RightHexColour(0, 0, 0);
+const QColor RightDecimalColour(255, 255, 0);
+const QColor WrongAnswerColour(255, 0, 0);
 
 // The page client area that the layout's coordinates are measured in.
 constexpr QSize PageClientSize(393, 152);
@@ -162,9 +158,7 @@ void TForm1::FormActivate()
 void TForm1::Next1()
 {
     Timer1->setEnabled(false);
-    // 256 can come out of the rounding and wraps to 0, which keeps all 256
-    // numbers equally likely.
-    FX = static_cast<std::uint8_t>(RoundHalfEven(m_random->Random() * 256) & 0xFF);
+    FX = BinHexNumber(m_random->Random());
     FB1 = Dec2Bin(FX);
     for (QCheckBox *box : TCB1)
         box->setChecked(false);
@@ -176,18 +170,17 @@ void TForm1::Next1()
     Label5->hide();
     Label1->setCaption(Caption(IntToStr(FX)));
     Label6->hide();
-    FH = UpStr(ReplSO(Format02X(FX), " ", "0"));
+    FH = HexDigits(FX);
     m_lastBinHexCheck.clear();
     SayTask(TabSheet1);
 }
 
 std::int8_t TForm1::DrawU2()
 {
-    // The minuend is drawn first; the difference of two draws makes numbers
-    // near 0 the most frequent.
-    const auto minuend = RoundHalfEven(m_random->Random() * 120);
-    const auto subtrahend = RoundHalfEven(m_random->Random() * 120);
-    return static_cast<std::int8_t>(minuend - subtrahend);
+    // Two statements, so that the minuend is drawn first.
+    const double minuend = m_random->Random();
+    const double subtrahend = m_random->Random();
+    return U2Number(minuend, subtrahend);
 }
 
 void TForm1::Next2()
@@ -254,31 +247,34 @@ void TForm1::CheckBox1Change()
 
 void TForm1::Button2Click()
 {
-    // The interval is set before anything else, so that a fully right
-    // repeated check leaves a running pause alone.
+    // A running pause restarts only when a check gives it a new interval
+    // (PauseTimer::setInterval): the short one is set first and the long one
+    // for each wrong half, so a fully right repeated check leaves a running
+    // short pause alone and any other check starts its pause afresh.
     Timer1->setInterval(ShortPause);
     const Score before {FC, FN};
     CountCheck(FN, FC);
-    const bool bitsRight = FB1 == TextOf(Label4);
+    const bool bitsRight = BitsRight(TextOf(Label4), FB1);
     if (bitsRight) {
         ++FC;
-        SetFontColor(Label5, Navy);
+        SetFontColor(Label5, RightBitsColour);
     } else {
         Timer1->setInterval(LongPause);
-        SetFontColor(Label5, Red);
+        SetFontColor(Label5, WrongAnswerColour);
     }
     Label5->setCaption(Caption(FB1));
     Label5->show();
     Label6->setCaption(Caption(FH));
     Label6->show();
-    edHEX->setText(Caption(Lead0(UpStr(TextOf(edHEX)), 2)));
-    const bool hexRight = TextOf(edHEX) == FH;
+    edHEX->setText(Caption(HexAnswer(TextOf(edHEX))));
+    // Judged as the box shows it after the write-back.
+    const bool hexRight = HexRight(TextOf(edHEX), FH);
     if (hexRight) {
         ++FC;
-        SetFontColor(Label6, Black);
+        SetFontColor(Label6, RightHexColour);
     } else {
         Timer1->setInterval(LongPause);
-        SetFontColor(Label6, Red);
+        SetFontColor(Label6, WrongAnswerColour);
     }
     Timer1->setEnabled(true);
     ShowScore(FC, FN, Label2, lbOcena);
@@ -320,25 +316,26 @@ void TForm1::CheckBox9Change()
 
 void TForm1::bbCheckClick()
 {
+    // As on "BIN HEX", but only the bits decide the pause.
     Timer2->setInterval(ShortPause);
     const Score before {FL, FG};
     CountCheck(FG, FL);
-    const bool bitsRight = TextOf(lbU2_MY) == TextOf(lbU2_OK);
+    const bool bitsRight = BitsRight(TextOf(lbU2_MY), TextOf(lbU2_OK));
     if (bitsRight) {
-        SetFontColor(lbU2_OK, Navy);
+        SetFontColor(lbU2_OK, RightBitsColour);
         ++FL;
     } else {
-        SetFontColor(lbU2_OK, Red);
+        SetFontColor(lbU2_OK, WrongAnswerColour);
         Timer2->setInterval(LongPause);
     }
     lbU2_OK->show();
-    // Only the bits decide the pause; a wrong decimal answer alone keeps it short.
-    const bool decimalRight = Trim(TextOf(edU2V)) == TextOf(lbDec_);
+    // A wrong decimal answer alone keeps the pause short.
+    const bool decimalRight = DecimalRight(TextOf(edU2V), TextOf(lbDec_));
     if (decimalRight) {
         ++FL;
-        SetFontColor(lbDec_, Yellow);
+        SetFontColor(lbDec_, RightDecimalColour);
     } else {
-        SetFontColor(lbDec_, Red);
+        SetFontColor(lbDec_, WrongAnswerColour);
     }
     lbDec_->show();
     Timer2->setEnabled(true);

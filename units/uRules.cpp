@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uRules.h"
 
+#include "uRandom.h"
 #include "uStringi.h"
 
 namespace {
@@ -90,4 +91,39 @@ std::string Format02X(std::uint8_t value)
         text += digits[value / 16];
     text += digits[value % 16];
     return text.size() < 2 ? " " + text : text;
+}
+
+std::uint8_t BinHexNumber(double draw)
+{
+    return static_cast<std::uint8_t>(RoundHalfEven(draw * 256) & 0xFF);
+}
+
+std::int8_t U2Number(double minuendDraw, double subtrahendDraw)
+{
+    return static_cast<std::int8_t>(RoundHalfEven(minuendDraw * 120) - RoundHalfEven(subtrahendDraw * 120));
+}
+
+std::string HexDigits(std::uint8_t value)
+{
+    return UpStr(ReplSO(Format02X(value), " ", "0"));
+}
+
+bool BitsRight(const std::string &pattern, const std::string &expected)
+{
+    return pattern == expected;
+}
+
+std::string HexAnswer(const std::string &typed)
+{
+    return Lead0(UpStr(typed), 2);
+}
+
+bool HexRight(const std::string &answer, const std::string &expected)
+{
+    return answer == expected;
+}
+
+bool DecimalRight(const std::string &typed, const std::string &expected)
+{
+    return Trim(typed) == expected;
 }

@@ -325,16 +325,17 @@ void DrillModel::Check(Drill drill)
         CheckU2();
 }
 
+// "Next" draws the page's next task at once; the new task stops its pause.
 void DrillModel::Next(Drill drill)
 {
-    if (drill == Drill::BinHex) {
+    if (drill == Drill::BinHex)
         Next1();
-    } else {
+    else
         Next2();
-        SetEnabled(m_state.timer2, false);
-    }
 }
 
+// Only a real change of page draws, and it draws new U2 tasks whichever
+// page the pupil comes to.
 void DrillModel::ShowPage(Page page)
 {
     if (page == m_state.page)
@@ -343,12 +344,10 @@ void DrillModel::ShowPage(Page page)
     Next2();
 }
 
+// A pause that runs out brings its drill's next task.
 void DrillModel::FireTimer(Drill drill)
 {
-    if (drill == Drill::BinHex)
-        Next1();
-    else
-        Next2();
+    Next(drill);
 }
 
 std::int64_t DrillModel::DrawScaled(double scale)
@@ -357,96 +356,93 @@ std::int64_t DrillModel::DrawScaled(double scale)
     return RoundHalfEven(m_draw() * scale);
 }
 
+// A new "BIN HEX" task: a number from 0 to 255, all equally likely (a draw
+// scaled to 256 wraps to 0). Its pattern and digits are what the check
+// expects; the boxes are cleared, the answer emptied, the expected answers
+// and the pattern hidden, and the pause stopped.
 void DrillModel::Next1()
 {
-    SetEnabled(m_state.timer1, false);
     const auto x = static_cast<std::uint8_t>(DrawScaled(256.0) & 0xFF);
-    m_state.FB1 = BinaryText(x);
-    // Drawing a task never earns a point, whatever the boxes show.
-    for (int box = 0; box < 8; ++box)
-        SetBox(Drill::BinHex, box, false);
-    m_state.edHEX.clear();
-    m_state.label4.visible = false;
-    m_state.label5.visible = false;
     m_state.label1 = std::to_string(x);
-    m_state.label6.visible = false;
+    m_state.FB1 = BinaryText(x);
     m_state.FH = HexText(x);
+    ClearBoxes(Drill::BinHex);
+    m_state.edHEX.clear();
+    m_state.label4.visible = m_state.label5.visible = m_state.label6.visible = false;
+    m_state.timer1.enabled = false;
 }
 
+// Two new "U2" tasks, each the difference of two draws scaled to 120
+// (minuend first), so -120 to 120: one to write as a pattern, one to read
+// back. The boxes are cleared, the answer emptied, the pattern and the
+// expected answers hidden, and the pause stopped.
 void DrillModel::Next2()
 {
-    SetEnabled(m_state.timer2, false);
-    m_state.lbU2_OK.visible = false;
-    m_state.lbDec.visible = false;
     const auto draw = [this] {
         const std::int64_t minuend = DrawScaled(120.0);
         return static_cast<std::int8_t>(minuend - DrawScaled(120.0));
     };
-    const std::int8_t first = draw();
-    m_state.lbDEC2U2 = std::to_string(first);
-    m_state.lbU2_OK.text = BinaryText(static_cast<std::uint8_t>(first));
-    const std::int8_t second = draw();
-    m_state.lbDec.text = std::to_string(second);
-    m_state.lbU2 = BinaryText(static_cast<std::uint8_t>(second));
-    for (int box = 0; box < 8; ++box)
-        SetBox(Drill::U2, box, false);
-    m_state.lbU2_MY.visible = false;
+    const std::int8_t toPattern = draw();
+    const std::int8_t toDecimal = draw();
+    m_state.lbDEC2U2 = std::to_string(toPattern);
+    m_state.lbU2_OK.text = BinaryText(static_cast<std::uint8_t>(toPattern));
+    m_state.lbU2 = BinaryText(static_cast<std::uint8_t>(toDecimal));
+    m_state.lbDec.text = std::to_string(toDecimal);
+    ClearBoxes(Drill::U2);
     m_state.edU2V.clear();
+    m_state.lbU2_MY.visible = m_state.lbU2_OK.visible = m_state.lbDec.visible = false;
+    m_state.timer2.enabled = false;
 }
 
+// A "BIN HEX" check. The answer is written back upper case and padded with
+// zeros to two digits, and judged as written back. Each half right earns a
+// point; the expected answers show, navy bits and black digits when right,
+// red when wrong. Only a fully right check earns the short pause.
 void DrillModel::CheckBinHex()
 {
-    TimerState &timer = m_state.timer1;
-    SetInterval(timer, ShortPause);
-    CountCheck(m_state.FN, m_state.FC);
-    if (m_state.FB1 == m_state.label4.text) {
-        ++m_state.FC;
-        m_state.label5.colour = Navy;
-    } else {
-        SetInterval(timer, LongPause);
-        m_state.label5.colour = Red;
-    }
-    m_state.label5.text = m_state.FB1;
-    m_state.label5.visible = true;
-    m_state.label6.text = m_state.FH;
-    m_state.label6.visible = true;
     std::string answer = Upper(m_state.edHEX);
     if (answer.size() < 2)
         answer.insert(0, 2 - answer.size(), '0');
     m_state.edHEX = answer;
-    if (answer == m_state.FH) {
-        ++m_state.FC;
-        m_state.label6.colour = Black;
-    } else {
-        SetInterval(timer, LongPause);
-        m_state.label6.colour = Red;
-    }
-    SetEnabled(timer, true);
+    const bool bitsRight = m_state.label4.text == m_state.FB1;
+    const bool hexRight = m_state.edHEX == m_state.FH;
+    Score(m_state.FN, m_state.FC, int(bitsRight) + int(hexRight));
+    m_state.label5 = {m_state.FB1, true, bitsRight ? Navy : Red};
+    m_state.label6 = {m_state.FH, true, hexRight ? Black : Red};
+    Pause(m_state.timer1, bitsRight && hexRight);
     ShowScore(m_state.FC, m_state.FN, m_state.label2, m_state.lbOcena);
 }
 
+// A "U2" check: the bits against the pattern of the number to write, the
+// decimal answer, spaces around it forgiven, against the number to read.
+// Each half right earns a point; the expected answers show, navy bits and a
+// yellow number when right, red when wrong. The bits alone decide the pause.
 void DrillModel::CheckU2()
 {
-    TimerState &timer = m_state.timer2;
-    SetInterval(timer, ShortPause);
-    CountCheck(m_state.FG, m_state.FL);
-    if (m_state.lbU2_MY.text == m_state.lbU2_OK.text) {
-        m_state.lbU2_OK.colour = Navy;
-        ++m_state.FL;
-    } else {
-        m_state.lbU2_OK.colour = Red;
-        SetInterval(timer, LongPause);
-    }
-    m_state.lbU2_OK.visible = true;
-    if (TrimSpaces(m_state.edU2V) == m_state.lbDec.text) {
-        ++m_state.FL;
-        m_state.lbDec.colour = Yellow;
-    } else {
-        m_state.lbDec.colour = Red;
-    }
-    m_state.lbDec.visible = true;
-    SetEnabled(timer, true);
+    const bool bitsRight = m_state.lbU2_MY.text == m_state.lbU2_OK.text;
+    const bool decimalRight = TrimSpaces(m_state.edU2V) == m_state.lbDec.text;
+    Score(m_state.FG, m_state.FL, int(bitsRight) + int(decimalRight));
+    m_state.lbU2_OK = {m_state.lbU2_OK.text, true, bitsRight ? Navy : Red};
+    m_state.lbDec = {m_state.lbDec.text, true, decimalRight ? Yellow : Red};
+    Pause(m_state.timer2, bitsRight);
     ShowScore(m_state.FL, m_state.FG, m_state.label11, m_state.lbOcena1);
+}
+
+// After a check the pause runs: 3 s when it was right enough, 25 s when not.
+// A right check repeated while its short pause runs leaves it running on;
+// every other check starts the pause afresh.
+void DrillModel::Pause(TimerState &timer, bool right)
+{
+    const int interval = right ? ShortPause : LongPause;
+    timer.restarted = !timer.enabled || interval != ShortPause || timer.interval != ShortPause;
+    timer.interval = interval;
+    timer.enabled = true;
+}
+
+void DrillModel::ClearBoxes(Drill drill)
+{
+    for (int box = 0; box < 8; ++box)
+        SetBox(drill, box, false);
 }
 
 void DrillModel::SetBox(Drill drill, int box, bool checked)
@@ -461,11 +457,13 @@ void DrillModel::SetBox(Drill drill, int box, bool checked)
     pattern.visible = true;
 }
 
-void DrillModel::CountCheck(std::int32_t &possible, std::int32_t &earned)
+// Each check makes two more points possible; the right halves earn theirs,
+// and the check that brings the possible points to a multiple of ten (every
+// fifth) earns a bonus point.
+void DrillModel::Score(std::int32_t &possible, std::int32_t &earned, int rightHalves)
 {
     possible += 2;
-    if (possible % 10 == 0)
-        ++earned;
+    earned += rightHalves + (possible % 10 == 0 ? 1 : 0);
 }
 
 void DrillModel::ShowScore(std::int32_t earned, std::int32_t possible, std::string &score, std::string &grade)
@@ -484,24 +482,6 @@ void DrillModel::SetGradeText(std::string &label, const std::string &text)
     m_state.lbOcenaPlace = GradePlace::Centred;
     m_state.lbOcena2 = m_state.lbOcena;
     m_state.lbOcena3 = m_state.lbOcena1;
-}
-
-void DrillModel::SetInterval(TimerState &timer, int interval)
-{
-    if (timer.interval == interval)
-        return;
-    timer.interval = interval;
-    if (timer.enabled)
-        timer.restarted = true;
-}
-
-void DrillModel::SetEnabled(TimerState &timer, bool enabled)
-{
-    if (timer.enabled == enabled)
-        return;
-    timer.enabled = enabled;
-    if (enabled)
-        timer.restarted = true;
 }
 
 } // namespace drillmodel

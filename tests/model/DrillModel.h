@@ -145,11 +145,11 @@ private:
     void CheckBinHex();
     void CheckU2();
     void SetBox(Drill drill, int box, bool checked);
+    void ClearBoxes(Drill drill);
     void SetGradeText(std::string &label, const std::string &text);
-    void CountCheck(std::int32_t &possible, std::int32_t &earned);
+    static void Score(std::int32_t &possible, std::int32_t &earned, int rightHalves);
+    static void Pause(TimerState &timer, bool right);
     void ShowScore(std::int32_t earned, std::int32_t possible, std::string &score, std::string &grade);
-    static void SetInterval(TimerState &timer, int interval);
-    static void SetEnabled(TimerState &timer, bool enabled);
     std::int64_t DrawScaled(double scale);
 
     std::function<double()> m_draw;

@@ -124,6 +124,7 @@
     <name>TForm1</name>
     <message>
         <source>BIN HEX</source>
+        <extracomment>Page tab of the binary and hexadecimal drill; the school subject&apos;s own name.</extracomment>
         <translation>BIN HEX</translation>
     </message>
     <message>
@@ -132,6 +133,7 @@
     </message>
     <message>
         <source>bit 7 (128)</source>
+        <extracomment>Accessible name of a bit box: the bit&apos;s position, 7 the highest, and its value in brackets.</extracomment>
         <translation>bit 7 (128)</translation>
     </message>
     <message>
@@ -140,34 +142,42 @@
     </message>
     <message>
         <source>bit 6 (64)</source>
+        <extracomment>Accessible name of a bit box: the bit&apos;s position, 7 the highest, and its value in brackets.</extracomment>
         <translation>bit 6 (64)</translation>
     </message>
     <message>
         <source>bit 5 (32)</source>
+        <extracomment>Accessible name of a bit box: the bit&apos;s position, 7 the highest, and its value in brackets.</extracomment>
         <translation>bit 5 (32)</translation>
     </message>
     <message>
         <source>bit 4 (16)</source>
+        <extracomment>Accessible name of a bit box: the bit&apos;s position, 7 the highest, and its value in brackets.</extracomment>
         <translation>bit 4 (16)</translation>
     </message>
     <message>
         <source>bit 3 (8)</source>
+        <extracomment>Accessible name of a bit box: the bit&apos;s position, 7 the highest, and its value in brackets.</extracomment>
         <translation>bit 3 (8)</translation>
     </message>
     <message>
         <source>bit 2 (4)</source>
+        <extracomment>Accessible name of a bit box: the bit&apos;s position, 7 the highest, and its value in brackets.</extracomment>
         <translation>bit 2 (4)</translation>
     </message>
     <message>
         <source>bit 1 (2)</source>
+        <extracomment>Accessible name of a bit box: the bit&apos;s position, 7 the highest, and its value in brackets.</extracomment>
         <translation>bit 1 (2)</translation>
     </message>
     <message>
         <source>bit 0 (1)</source>
+        <extracomment>Accessible name of a bit box: the bit&apos;s position, 7 the highest, and its value in brackets.</extracomment>
         <translation>bit 0 (1)</translation>
     </message>
     <message>
         <source>&amp;HEX:</source>
+        <extracomment>Caption of the box for the hexadecimal answer; Alt and the &amp; letter move there.</extracomment>
         <translation>&amp;HEX:</translation>
     </message>
     <message>
@@ -184,6 +194,7 @@
     </message>
     <message>
         <source>&amp;Check</source>
+        <extracomment>Button: checks both halves of the answer (also Enter in the answer box).</extracomment>
         <translation>&amp;Check</translation>
     </message>
     <message>
@@ -192,6 +203,7 @@
     </message>
     <message>
         <source>&amp;Next</source>
+        <extracomment>Button: a new task at once, without waiting for the pause after a check.</extracomment>
         <translation>&amp;Next</translation>
     </message>
     <message>
@@ -208,6 +220,7 @@
     </message>
     <message>
         <source>nn</source>
+        <extracomment>Grade before any check: none yet. The checks then count down from -9- to a grade.</extracomment>
         <translation>n/a</translation>
     </message>
     <message>
@@ -216,10 +229,12 @@
     </message>
     <message>
         <source>Wynik: 0</source>
+        <extracomment>Score line of the BIN HEX drill before its first check; from then on it reads &quot;Wynik: earned/possible&quot;.</extracomment>
         <translation>Score: 0</translation>
     </message>
     <message>
         <source>U2</source>
+        <extracomment>Page tab of the 8-bit two&apos;s complement drill; U2 is the school subject&apos;s name for two&apos;s complement.</extracomment>
         <translation>U2</translation>
     </message>
     <message>
@@ -248,6 +263,7 @@
     </message>
     <message>
         <source>&amp;Odp.:</source>
+        <extracomment>Caption of the box for the decimal answer: short for &quot;Odpowiedź&quot; (answer); Alt and the &amp; letter move there.</extracomment>
         <translation>&amp;Answer:</translation>
     </message>
     <message>
@@ -276,10 +292,12 @@
     </message>
     <message>
         <source>Wynik: 0/-</source>
+        <extracomment>Score line of the U2 drill before its first check; from then on it reads &quot;Wynik: earned/possible&quot;.</extracomment>
         <translation>Score: 0/-</translation>
     </message>
     <message>
         <source>&amp;Wyniki</source>
+        <extracomment>Page tab of the results: both grades. The &amp; letter is shown underlined but does not switch pages.</extracomment>
         <translation>&amp;Results</translation>
     </message>
     <message>
