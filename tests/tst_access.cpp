@@ -432,6 +432,18 @@ void TestAccess::checkIsReadOut()
     // "Press" clicks the button the way a pupil's click does, a moment later.
     QSignalSpy clicked(m_trainer->child<QPushButton>(button), &QPushButton::clicked);
     access(button)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+#ifdef Q_OS_WASM
+    // The press puts the button down, and a timer clicks it a moment
+    // later. In the browser no timer fires while a test waits: Qt 6.4 for
+    // WebAssembly without asyncify cannot run an event loop inside the
+    // test, and runs timers only from the browser's own, which a running
+    // suite never returns to (a 50 ms single shot had not fired after 1 s
+    // of QTest::qWait). What a click would read out cannot be seen here.
+    QVERIFY(m_trainer->child<QPushButton>(button)->isDown());
+    QCOMPARE(clicked.count(), 0);
+    QSKIP("the press's animated click needs a timer, and no timer fires inside a test in Qt 6.4 for WebAssembly "
+          "without asyncify");
+#endif
     QTRY_COMPARE(clicked.count(), 1);
     const QWidget *inView = m_trainer->child<QTabWidget>(QStringLiteral("PageControl1"))->currentWidget();
     for (qsizetype pair = 0; pair + 1 < readOut.size(); pair += 2) {
