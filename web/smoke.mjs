@@ -101,6 +101,20 @@ function bitBoxes(picture) {
     return [...rows.values()].find((row) => row.length === 8) ?? [];
 }
 
+// The number above the bit boxes (the task on "U2"), read from that strip
+// of the picture alone, as one line of digits: among the other words
+// tesseract read an 8 in this face as a B, and enlarged pixel by pixel as
+// a 6; smoothly enlarged and in black and white it reads them right.
+function taskAbove(file, boxes, name) {
+    const left = Math.round(boxes[0].x) - 15, top = Math.round(boxes[0].y) - 45;
+    const width = Math.round(boxes[7].x) + 15 - left, height = 37;
+    const strip = join(output, `.${name}-task.png`);
+    execFileSync('/usr/bin/convert', [file, '-crop', `${width}x${height}+${left}+${top}`, '+repage',
+        '-resize', '400%', '-colorspace', 'Gray', '-threshold', '50%', strip]);
+    return execFileSync('tesseract', [strip, '-', '--psm', '7', '-c', 'tessedit_char_whitelist=-0123456789'],
+        { encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore'] }).trim();
+}
+
 // The dark pixels inside a bit box: none while it is clear.
 function ink(picture, box) {
     let count = 0;
@@ -128,8 +142,11 @@ try {
             const pages = language.pages.every((caption) => has(caption)(seen.words));
             check(pages, `the tabs read ${language.pages.join(', ')}`);
             const before = scoreLine(seen.words, language.score);
-            const task = seen.words.find((word) => /^-?\d{1,3}$/.test(word.text));
-            check(task !== undefined, `a task is drawn (${task?.text})`);
+            const start = bitBoxes(seen.picture);
+            const task = start.length === 8 ? taskAbove(join(output, `${language.name}-start.png`), start,
+                `${language.name}-start`) : '';
+            check(/^-?\d{1,3}$/.test(task) && Number(task) >= -128 && Number(task) <= 127,
+                `a task is drawn (${task || 'nothing read above the bit boxes'})`);
 
             // A check by keyboard: the answer's mnemonic, a number, Enter.
             await page.keyboard.down('Alt');
