@@ -7,13 +7,13 @@
 # in headless Chromium. Builds both first. Usage: scripts/bench-web.sh [RUNS]
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
-source "$ZORVIK_ROOT/scripts/web-env.sh"
 zorvik_install chromium
 
 site=$(bash "$ZORVIK_ROOT/scripts/package-web.sh" | tail -n 1)
 build=$(dirname "$site")
-zorvik_web_env "$(cat "$build/.zorvik-qt")"
-cmake --build "$build" --parallel 2 --target bare_site >"$build/build-bench.log" 2>&1 \
+ZORVIK_QT_WEB=$(cat "$build/.zorvik-qt")
+export ZORVIK_QT_WEB
+(cd "$ZORVIK_ROOT" && cmake --build --preset web --target bare_site) >"$build/build-bench.log" 2>&1 \
     || { cat "$build/build-bench.log" >&2; exit 1; }
 bash "$ZORVIK_ROOT/scripts/web-driver.sh"
 node "$ZORVIK_ROOT/web/bench.mjs" "$build" "${1:-7}" | tee "$build/bench.txt"

@@ -8,7 +8,6 @@
 # server can serve. Prints the folder's path. Usage: scripts/package-web.sh
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
-source "$ZORVIK_ROOT/scripts/web-env.sh"
 
 # Emscripten and binaryen compile and link, the host's Qt tools (moc, uic,
 # rcc, Linguist) run the code generators, fonttools cuts the layout's fonts
@@ -16,26 +15,29 @@ source "$ZORVIK_ROOT/scripts/web-env.sh"
 zorvik_install cmake ninja-build emscripten binaryen fonttools qt6-base-dev qt6-base-dev-tools qt6-tools-dev \
     qt6-l10n-tools qt6-translations-l10n fonts-dejavu-core fonts-dejavu-extra fonts-liberation fonts-crosextra-caladea
 
-qt=$(bash "$ZORVIK_ROOT/scripts/build-qt-web.sh" | tail -n 1)
-zorvik_web_env "$qt"
+# The preset "web" (CMakePresets.json) takes Qt's toolchain file from this
+# variable: it adds the static Qt to the search path and includes the
+# Emscripten toolchain that Qt was built with. The preset also sets the
+# environment Debian's Emscripten builds in against that Qt: Qt finds
+# Emscripten through the upstream SDK's layout, which the built Qt keeps a
+# copy of (EMSDK, see scripts/build-qt-web.sh), and Emscripten's optimising
+# link runs JavaScript tools that need Debian's node modules (acorn), which
+# a node from elsewhere does not search (NODE_PATH). Optimised for size: in
+# a browser the program is a download.
+ZORVIK_QT_WEB=$(bash "$ZORVIK_ROOT/scripts/build-qt-web.sh" | tail -n 1)
+export ZORVIK_QT_WEB
 build="$ZORVIK_ROOT/build-web"
 
 # A build tree made against another Qt (another cache key) keeps that Qt's
 # paths in its cache; start it afresh.
-if [ -f "$build/CMakeCache.txt" ] && [ "$(cat "$build/.zorvik-qt" 2>/dev/null)" != "$qt" ]; then
+if [ -f "$build/CMakeCache.txt" ] && [ "$(cat "$build/.zorvik-qt" 2>/dev/null)" != "$ZORVIK_QT_WEB" ]; then
     rm -rf "$build"
 fi
+cd "$ZORVIK_ROOT"
 mkdir -p "$build"
-# Qt's toolchain file adds the static Qt to the search path and includes
-# Emscripten's toolchain it was built with. Optimised for size: in a
-# browser the program is a download.
-if [ ! -f "$build/build.ninja" ]; then
-    cmake -S "$ZORVIK_ROOT" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
-        -DCMAKE_BUILD_TYPE=MinSizeRel -DZORVIK_WERROR=ON >"$build/configure.log" 2>&1 \
-        || { cat "$build/configure.log" >&2; exit 1; }
-fi
-echo "$qt" >"$build/.zorvik-qt"
-cmake --build "$build" --parallel 2 --target zorvik_site >"$build/build.log" 2>&1 \
+cmake --preset web >"$build/configure.log" 2>&1 || { cat "$build/configure.log" >&2; exit 1; }
+echo "$ZORVIK_QT_WEB" >"$build/.zorvik-qt"
+cmake --build --preset web --target zorvik_site >"$build/build.log" 2>&1 \
     || { cat "$build/build.log" >&2; exit 1; }
 
 [ -f "$build/site/index.html" ] && [ -f "$build/site/zorvik.wasm" ] \

@@ -10,18 +10,20 @@
 # page are left in build-web/smoke/.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
-source "$ZORVIK_ROOT/scripts/web-env.sh"
 # Debian's Chromium for the browser; ImageMagick enlarges the pictures of
 # the page, from which tesseract reads the window's words.
 zorvik_install chromium imagemagick tesseract-ocr tesseract-ocr-eng tesseract-ocr-pol
 
 site=$(bash "$ZORVIK_ROOT/scripts/package-web.sh" | tail -n 1) || { echo "web: FAILED: the browser build"; exit 1; }
 build=$(dirname "$site")
-zorvik_web_env "$(cat "$build/.zorvik-qt")"
+# The presets "web" take the Qt that package-web.sh built against.
+ZORVIK_QT_WEB=$(cat "$build/.zorvik-qt")
+export ZORVIK_QT_WEB
 bash "$ZORVIK_ROOT/scripts/web-driver.sh"
-cmake --build "$build" --parallel 2 >"$build/build-tests.log" 2>&1 || { cat "$build/build-tests.log"; exit 1; }
+cd "$ZORVIK_ROOT"
+cmake --build --preset web >"$build/build-tests.log" 2>&1 || { cat "$build/build-tests.log"; exit 1; }
 # The window suites draw on Qt's browser platform, the only one built for
 # it; which suites run where, and which cannot run in a browser, is declared
 # with them in tests/CMakeLists.txt.
 unset QT_QPA_PLATFORM
-ctest --test-dir "$build" --output-on-failure --parallel 2 --no-tests=error
+ctest --preset web
