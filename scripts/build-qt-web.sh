@@ -30,30 +30,16 @@ unicodes="$ZORVIK_ROOT/web/unicodes.txt"
 cache="${XDG_CACHE_HOME:-$HOME/.cache}/zorvik"
 
 # Only what Zorvik and its tests use: Widgets with the Fusion style, Test,
-# the wasm platform plugin. Left out, besides the modules Zorvik has no use
-# for: the widgets no window of it shows and the features that the widgets
-# it does show would otherwise pull into every program, graphics view
-# (through QWidget) and the completer with its item views (through
-# QLineEdit) the largest; style sheets; the MIME database; the image
-# formats but PNG and XPM (the style's own pixmaps). Optimised for size: in
-# a browser the program is a download.
+# the wasm platform plugin; single-threaded, as a page without cross-origin
+# isolation must be. Optimised for size: in a browser the program is a
+# download. The input dialog goes too; Windows' style includes its header
+# whatever the features say.
 options=(
     -platform wasm-emscripten -release -optimize-size -static
-    -nomake tests -nomake examples
-    -no-feature-thread -no-dbus -no-feature-vulkan
-    -no-feature-sql -no-feature-network -no-feature-concurrent -no-feature-printsupport -no-feature-xml
-    -qt-zlib -qt-libpng -no-libjpeg -no-gif -no-ico -qt-pcre -qt-harfbuzz -qt-freetype -no-zstd
+    -no-feature-thread -no-feature-inputdialog
+    -qt-zlib -qt-libpng -qt-pcre -qt-harfbuzz -qt-freetype
     -feature-testlib
-    -no-feature-graphicsview -no-feature-style-stylesheet -no-feature-completer
-    -no-feature-mimetype-database -no-feature-movie
-    -no-feature-textmarkdownreader -no-feature-textmarkdownwriter -no-feature-textodfwriter
-    -no-feature-calendarwidget -no-feature-datetimeedit -no-feature-colordialog -no-feature-fontdialog
-    -no-feature-filedialog -no-feature-wizard -no-feature-mdiarea -no-feature-dockwidget -no-feature-toolbox
-    -no-feature-undoview -no-feature-columnview -no-feature-fontcombobox -no-feature-lcdnumber -no-feature-dial
-    -no-feature-splashscreen -no-feature-commandlinkbutton -no-feature-keysequenceedit
-    -no-feature-syntaxhighlighter -no-feature-textbrowser -no-feature-datawidgetmapper
-    -no-feature-inputdialog -no-feature-progressdialog -no-feature-errormessage
-    -no-feature-jalalicalendar -no-feature-islamiccivilcalendar -no-feature-hijricalendar
+    "${zorvik_qt_unused[@]}"
 )
 
 tools="emscripten $(dpkg-query -W -f='${Version}' emscripten) / binaryen $(dpkg-query -W -f='${Version}' binaryen)"

@@ -13,6 +13,7 @@
 # with the same inputs only prints the folder. Usage: scripts/build-qt-windows.sh
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
+source "$ZORVIK_ROOT/scripts/qt-source.sh"
 
 # dpkg-dev unpacks the source (dpkg-source), xz-utils reads its tarballs; the
 # host Qt tools of the same version run the code generators for the cross build.
@@ -31,15 +32,14 @@ cache="${XDG_CACHE_HOME:-$HOME/.cache}/zorvik"
 # with FreeType (Qt's bundled copy) and is not built without it. Two options
 # work around gaps of 6.4.2 in this setup: Debian's tarball lacks
 # src/3rdparty/wintab, which tablet events need, and without Direct2D the
-# DirectWrite 3 font database does not link.
+# DirectWrite 3 font database does not link. Optimised for size: the drill
+# needs no speed from Qt, and it is a smaller installer and a shorter build.
 options=(
-    -xplatform win32-g++ -release -static -static-runtime
-    -nomake tests -nomake examples
-    -no-opengl -no-dbus -no-feature-vulkan
-    -no-feature-sql -no-feature-network -no-feature-concurrent -no-feature-printsupport -no-feature-xml
-    -no-feature-tabletevent -no-feature-direct2d -no-feature-directwrite3
-    -qt-zlib -qt-libpng -no-libjpeg -qt-pcre -qt-harfbuzz -qt-freetype
+    -xplatform win32-g++ -release -optimize-size -static -static-runtime
+    -no-opengl -no-feature-tabletevent -no-feature-direct2d -no-feature-directwrite3
+    -qt-zlib -qt-libpng -qt-pcre -qt-harfbuzz -qt-freetype
     -feature-testlib
+    "${zorvik_qt_unused[@]}"
 )
 
 compilers="$(x86_64-w64-mingw32-gcc-posix --version | head -n1) / $(x86_64-w64-mingw32-g++-posix --version | head -n1)"
@@ -57,51 +57,8 @@ fi
 log "no cached Qt for this key; building into $prefix"
 work="$cache/work-$key"
 rm -rf "$prefix" "$work"
-mkdir -p "$work/apt/lists/partial" "$work/apt/archives/partial" "$work/apt/sources.list.d" "$work/src"
-
-# The machine's own Debian sources, turned into deb-src entries in a private
-# list with a private lists folder: the machine's apt configuration is not
-# touched. Only the entries for this Debian release count (its suites start
-# with the codename), whatever other repositories the machine uses.
-codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
-: >"$work/apt/sources.list"
-for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
-    [ -f "$file" ] || continue
-    awk -v code="$codename" '$1 == "deb" {
-        suite = ($2 ~ /^\[/) ? $4 : $3
-        if (suite ~ ("^" code "($|[-/])")) { $1 = "deb-src"; print }
-    }' "$file" >>"$work/apt/sources.list"
-done
-for file in /etc/apt/sources.list.d/*.sources; do
-    [ -f "$file" ] || continue
-    awk -v code="$codename" 'BEGIN { RS = ""; ORS = "\n\n" } {
-        if ($0 ~ /(^|\n)Enabled:[ \t]*no/) next
-        if ($0 !~ /(^|\n)Types:[^\n]*deb([ \t]|\n|$)/) next
-        if ($0 !~ ("(^|\n)Suites:[^\n]*[ \t]" code "([ \t]|-|/|\n|$)")) next
-        sub(/(^|\n)Types:[^\n]*/, "\nTypes: deb-src")
-        sub(/^\n/, "")
-        print
-    }' "$file" >"$work/apt/sources.list.d/$(basename "$file")"
-done
-grep -rqs deb-src "$work/apt/sources.list" "$work/apt/sources.list.d" \
-    || { log "no Debian $codename sources configured on this machine"; exit 1; }
-
-apt_private=(
-    -o Dir::Etc::SourceList="$work/apt/sources.list"
-    -o Dir::Etc::SourceParts="$work/apt/sources.list.d"
-    -o Dir::State::Lists="$work/apt/lists"
-    -o Dir::Cache::Archives="$work/apt/archives"
-    -o Dir::Cache::pkgcache="" -o Dir::Cache::srcpkgcache=""
-    # The private folders belong to this user; apt's download sandbox user
-    # could not write to them.
-    -o APT::Sandbox::User="$(id -un)"
-)
 log "fetching the source of qt6-base $host_qt"
-apt-get "${apt_private[@]}" update -qq >&2
-(cd "$work/src" && apt-get "${apt_private[@]}" source --download-only -qq "qt6-base=$host_qt" >&2)
-# apt took the files from the archive's signed index; dpkg-source checks
-# them against the .dsc and applies debian/patches/series in order.
-(cd "$work/src" && dpkg-source -x ./qt6-base_*.dsc qtbase >&2)
+zorvik_qt_source "$work" "$host_qt"
 
 # The install records the toolchain file's path; a copy inside the cached
 # folder stays valid when the work tree it came from is gone.

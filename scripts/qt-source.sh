@@ -1,9 +1,34 @@
 # SPDX-FileCopyrightText: 2026 Zorvik developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# Sourced by the scripts that build a Qt of their own: fetches Debian's
-# source of qt6-base at a given version and unpacks it with Debian's patches
-# applied, without touching the machine's apt configuration.
+# Sourced by the scripts that build a Qt of their own: what every such Qt
+# leaves out, and fetching Debian's source of qt6-base at a given version,
+# unpacked with Debian's patches applied, without touching the machine's apt
+# configuration.
+
+# Left out of every Qt of our own, besides the modules Zorvik has no use
+# for: the widgets no window of it shows and the features that the widgets
+# it does show would otherwise pull into every program, graphics view
+# (through QWidget) and the completer with its item views (through
+# QLineEdit) the largest; style sheets; the MIME database; the image
+# formats but PNG and XPM (the styles' own pixmaps). Less to compile on a
+# fresh machine, less to download in a browser.
+zorvik_qt_unused=(
+    -nomake tests -nomake examples
+    -no-dbus -no-feature-vulkan
+    -no-feature-sql -no-feature-network -no-feature-concurrent -no-feature-printsupport -no-feature-xml
+    -no-libjpeg -no-gif -no-ico -no-zstd
+    -no-feature-graphicsview -no-feature-style-stylesheet -no-feature-completer
+    -no-feature-mimetype-database -no-feature-movie
+    -no-feature-textmarkdownreader -no-feature-textmarkdownwriter -no-feature-textodfwriter
+    -no-feature-calendarwidget -no-feature-datetimeedit -no-feature-colordialog -no-feature-fontdialog
+    -no-feature-filedialog -no-feature-wizard -no-feature-mdiarea -no-feature-dockwidget -no-feature-toolbox
+    -no-feature-undoview -no-feature-columnview -no-feature-fontcombobox -no-feature-lcdnumber -no-feature-dial
+    -no-feature-splashscreen -no-feature-commandlinkbutton -no-feature-keysequenceedit
+    -no-feature-syntaxhighlighter -no-feature-textbrowser -no-feature-datawidgetmapper
+    -no-feature-progressdialog -no-feature-errormessage
+    -no-feature-jalalicalendar -no-feature-islamiccivilcalendar -no-feature-hijricalendar
+)
 
 # Fetches qt6-base=$2 into the fresh folder $1 and unpacks it to $1/src/qtbase.
 # The machine's own Debian sources, turned into deb-src entries in a private
