@@ -95,7 +95,8 @@ endif()
 # A folder any static web server can serve: the page with the program's
 # title and icon, Qt's loader, the program. The page's own files are in web/.
 function(zorvik_web_site target folder title)
-    # ALL after the title: part of the everyday build.
+    # The arguments after the title go to the target: ALL makes the site
+    # part of the everyday build.
     set(ZORVIK_PAGE_TITLE ${title})
     set(ZORVIK_PAGE_PROGRAM ${target})
     set(ZORVIK_PAGE_ICON zorvik.png)
@@ -118,7 +119,7 @@ zorvik_web_site(zorvik ${CMAKE_CURRENT_BINARY_DIR}/site ${ZORVIK_APP_NAME} ALL)
 
 # The benchmark's baseline, the floor of Qt in a browser: the bare window
 # of the desktop benchmark (bench/bare.cpp), built and served the same way.
-# Built by web/bench/run.sh only.
+# Built by scripts/bench-web.sh only.
 add_executable(bare bench/bare.cpp)
 target_link_libraries(bare PRIVATE Qt6::Widgets)
 zorvik_build_flags(bare)
