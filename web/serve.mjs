@@ -8,7 +8,7 @@
 // loaded. Usage as a program: node web/serve.mjs FOLDER [PORT]
 import { createServer } from 'node:http';
 import { readFile } from 'node:fs/promises';
-import { extname, join, normalize, resolve } from 'node:path';
+import { extname, isAbsolute, join, normalize, relative, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
 
 const types = {
@@ -36,7 +36,11 @@ export function serve(folder, port = 0, pages = {}) {
             return;
         }
         const file = normalize(join(root, path.endsWith('/') ? path + 'index.html' : path));
-        if (!file.startsWith(root)) {
+        // Nothing outside the folder, not even a sibling whose name begins
+        // with the folder's (an encoded slash survives the URL's own
+        // clean-up of dot segments).
+        const inside = relative(root, file);
+        if (inside.startsWith('..') || isAbsolute(inside)) {
             response.writeHead(403).end();
             return;
         }
