@@ -51,6 +51,22 @@ zorvik_configure() {
     [ -f "$build/Makefile" ] || [ -f "$build/build.ninja" ] || (cd "$ZORVIK_ROOT" && cmake "$@")
 }
 
+# Configures the cross-build tree $1 with the preset $2 against the Qt of our
+# own in the folder $3 (which the preset reads from its variable). A tree
+# made against another Qt (another cache key) keeps that Qt's compilers and
+# paths in its cache, so it starts afresh; the configure's output goes to
+# $1/configure.log, shown when it fails.
+zorvik_configure_cross() {
+    local build=$1 preset=$2 qt=$3
+    if [ -f "$build/CMakeCache.txt" ] && [ "$(cat "$build/.zorvik-qt" 2>/dev/null)" != "$qt" ]; then
+        rm -rf "$build"
+    fi
+    mkdir -p "$build"
+    (cd "$ZORVIK_ROOT" && cmake --preset "$preset") >"$build/configure.log" 2>&1 \
+        || { cat "$build/configure.log" >&2; return 1; }
+    echo "$qt" >"$build/.zorvik-qt"
+}
+
 # The virtual display and the desktop session, one way for every stage.
 #
 # zorvik_xvfb COMMAND [ARG...] runs COMMAND on a virtual X server of its own

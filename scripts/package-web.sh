@@ -28,15 +28,8 @@ ZORVIK_QT_WEB=$(bash "$ZORVIK_ROOT/scripts/build-qt-web.sh" | tail -n 1)
 export ZORVIK_QT_WEB
 build="$ZORVIK_ROOT/build-web"
 
-# A build tree made against another Qt (another cache key) keeps that Qt's
-# paths in its cache; start it afresh.
-if [ -f "$build/CMakeCache.txt" ] && [ "$(cat "$build/.zorvik-qt" 2>/dev/null)" != "$ZORVIK_QT_WEB" ]; then
-    rm -rf "$build"
-fi
+zorvik_configure_cross "$build" web "$ZORVIK_QT_WEB"
 cd "$ZORVIK_ROOT"
-mkdir -p "$build"
-cmake --preset web >"$build/configure.log" 2>&1 || { cat "$build/configure.log" >&2; exit 1; }
-echo "$ZORVIK_QT_WEB" >"$build/.zorvik-qt"
 cmake --build --preset web --target zorvik_site >"$build/build.log" 2>&1 \
     || { cat "$build/build.log" >&2; exit 1; }
 

@@ -22,15 +22,8 @@ ZORVIK_QT_WINDOWS=$(bash "$ZORVIK_ROOT/scripts/build-qt-windows.sh" | tail -n 1)
 export ZORVIK_QT_WINDOWS
 build="$ZORVIK_ROOT/build-windows"
 
-# A build tree made against another Qt (another cache key) keeps that Qt's
-# compilers and paths in its cache; start it afresh.
-if [ -f "$build/CMakeCache.txt" ] && [ "$(cat "$build/.zorvik-qt" 2>/dev/null)" != "$ZORVIK_QT_WINDOWS" ]; then
-    rm -rf "$build"
-fi
+zorvik_configure_cross "$build" windows "$ZORVIK_QT_WINDOWS"
 cd "$ZORVIK_ROOT"
-mkdir -p "$build"
-cmake --preset windows >"$build/configure.log" || { cat "$build/configure.log" >&2; exit 1; }
-echo "$ZORVIK_QT_WINDOWS" >"$build/.zorvik-qt"
 cmake --build --preset windows --target zorvik zorvik_installer >"$build/build.log" \
     || { cat "$build/build.log" >&2; exit 1; }
 
