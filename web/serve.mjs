@@ -8,7 +8,7 @@
 // loaded. Usage as a program: node web/serve.mjs FOLDER [PORT]
 import { createServer } from 'node:http';
 import { readFile } from 'node:fs/promises';
-import { extname, isAbsolute, join, normalize, relative, resolve } from 'node:path';
+import { extname, isAbsolute, join, normalize, relative, resolve, sep } from 'node:path';
 import { pathToFileURL } from 'node:url';
 
 const types = {
@@ -40,7 +40,7 @@ export function serve(folder, port = 0, pages = {}) {
         // with the folder's (an encoded slash survives the URL's own
         // clean-up of dot segments).
         const inside = relative(root, file);
-        if (inside.startsWith('..') || isAbsolute(inside)) {
+        if (inside === '..' || inside.startsWith(`..${sep}`) || isAbsolute(inside)) {
             response.writeHead(403).end();
             return;
         }
