@@ -60,8 +60,10 @@ rm -rf "$prefix" "$work"
 log "fetching the source of qt6-base $host_qt"
 zorvik_qt_source "$work" "$host_qt"
 
-# The install records the toolchain file's path; a copy inside the cached
-# folder stays valid when the work tree it came from is gone.
+# Qt's own toolchain file loads this one from the absolute path it was
+# configured with. The copy kept in the cached folder outlives the work tree,
+# and the preset "windows" names it by the folder's current path, so the
+# folder can also be moved or restored elsewhere.
 mkdir -p "$prefix"
 cp "$toolchain" "$prefix/mingw-w64-x86_64.cmake"
 
