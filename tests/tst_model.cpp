@@ -201,7 +201,8 @@ private:
     std::string Answer(Drill drill, bool typed);
     void PlanRightBits(Drill drill);
     void PlanRightCheck(Drill drill);
-    void Perform(const Action &action);
+    // Returns false when the desktop would not do what the action asks.
+    bool Perform(const Action &action);
     void Apply(const Action &action);
     void Type(QLineEdit *edit, const std::string &utf8);
     void FocusEdit(Drill drill, Focus focus);
@@ -218,6 +219,8 @@ private:
     // The draws both sides see: the program through its pinned source, the
     // model through the same tape, in the same order.
     SideBySide m_sides;
+    // The other program a pupil switches to, made at the first switch.
+    std::unique_ptr<QWidget> m_elsewhere;
     std::vector<Action> m_done;
     int m_skill = 0;
     int m_checkWeight = 14;
@@ -522,7 +525,7 @@ void Run::FocusEdit(Drill drill, Focus focus)
     }
 }
 
-void Run::Perform(const Action &action)
+bool Run::Perform(const Action &action)
 {
     switch (action.kind) {
     case Kind::ClickBox:
@@ -599,10 +602,21 @@ void Run::Perform(const Action &action)
         Q_EMIT m_sides.observer->Timer(action.drill)->timeout();
         break;
     case Kind::Reactivate:
-        QApplication::setActiveWindow(nullptr);
-        QApplication::setActiveWindow(m_sides.trainer.form.get());
-        break;
+        // Another window of the desktop takes the activation, then the pupil
+        // comes back; a window that fails to change hands fails the run.
+        if (!m_elsewhere) {
+            m_elsewhere = std::make_unique<QWidget>();
+            m_elsewhere->resize(40, 40);
+        }
+        m_elsewhere->show();
+        m_elsewhere->activateWindow();
+        if (!QTest::qWaitForWindowActive(m_elsewhere.get()))
+            return false;
+        m_elsewhere->hide();
+        m_sides.trainer.form->activateWindow();
+        return QTest::qWaitForWindowActive(m_sides.trainer.form.get());
     }
+    return true;
 }
 
 void Run::Apply(const Action &action)
@@ -751,7 +765,11 @@ bool Run::Execute()
         const Action action = NextAction();
         m_done.push_back(action);
         const std::int64_t started = Now();
-        Perform(action);
+        if (!Perform(action)) {
+            std::fprintf(stderr, "seed %llu, step %lld (%s): the window did not change activation\n",
+                static_cast<unsigned long long>(m_seed), m_steps, action.Describe().c_str());
+            return false;
+        }
         const std::int64_t ended = Now();
         Apply(action);
         if (!Compare(action.Describe(), started, ended))
