@@ -10,7 +10,7 @@ set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 zorvik_install xvfb xauth dbus at-spi2-core python3-pyatspi xdotool
 zorvik_rerun_in desktop "$@"
-source "$ZORVIK_ROOT/scripts/setup.sh"
+zorvik_setup default
 
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$ZORVIK_BUILD/zorvik" &
 program=$!

@@ -13,7 +13,7 @@ zorvik_install xvfb xauth libxcb1-dev pkg-config
 # includes: the connection to the display, the keyboard map, mapping the
 # window.
 zorvik_rerun_in xvfb "$@"
-source "$ZORVIK_ROOT/scripts/setup.sh"
+zorvik_setup default
 # The everyday build leaves the benchmark out; it is turned on in the same
 # build tree, so that it measures the program the other commands build.
 cmake -S "$ZORVIK_ROOT" -B "$ZORVIK_BUILD" -DZORVIK_BENCH=ON >/dev/null
@@ -33,7 +33,7 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 export DBUS_SESSION_BUS_ADDRESS="unix:path=$XDG_RUNTIME_DIR/no-bus"
 
 # Optimised code is what a pupil runs: a Debug build would measure the wrong
-# program. setup.sh makes RelWithDebInfo (-O2 -g), which differs from
+# program. The preset "default" makes RelWithDebInfo (-O2 -g), which differs from
 # Release (-O3) only in the project's own code, a small part of start-up.
 build_type=$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$ZORVIK_BUILD/CMakeCache.txt")
 case "$build_type" in

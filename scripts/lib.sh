@@ -13,7 +13,10 @@
 exec </dev/null
 
 ZORVIK_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+# The program as the run command builds it (preset "default"), and the
+# developers' tree with the tests, where every warning is an error ("dev").
 ZORVIK_BUILD="$ZORVIK_ROOT/build"
+ZORVIK_DEV_BUILD="$ZORVIK_ROOT/build-dev"
 # What builds the program and its tests: the compiler, CMake, Qt 6 Widgets
 # and Qt Test, and Qt's Linguist tools for the translations.
 ZORVIK_BUILD_PACKAGES=(build-essential cmake qt6-base-dev qt6-tools-dev qt6-l10n-tools)
@@ -49,6 +52,34 @@ zorvik_configure() {
     local build=$1
     shift
     [ -f "$build/Makefile" ] || [ -f "$build/build.ninja" ] || (cd "$ZORVIK_ROOT" && cmake "$@")
+}
+
+# Installs the Debian packages that the build, Qt's own translations and the
+# layout's fonts need when any is missing, then configures (once) and builds
+# the tree of the preset $1, "default" or "dev".
+zorvik_setup() {
+    local preset=$1 build
+    case $preset in
+        default) build=$ZORVIK_BUILD ;;
+        dev) build=$ZORVIK_DEV_BUILD ;;
+        *) echo "zorvik_setup: no tree for the preset $preset" >&2; return 1 ;;
+    esac
+    zorvik_install "${ZORVIK_BUILD_PACKAGES[@]}" qt6-translations-l10n "${ZORVIK_FONT_PACKAGES[@]}"
+    zorvik_configure "$build" --preset "$preset"
+    (cd "$ZORVIK_ROOT" && cmake --build --preset "$preset" --parallel "$(nproc)")
+}
+
+# The Windows and browser builds make their Qt from Debian 12's source of
+# Qt 6.4.2, and their options and work-arounds are proven on that one only.
+# Says so on standard error and fails on any other release; $1 names the
+# build.
+zorvik_cross_release() {
+    local codename name
+    codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
+    [ "$codename" = bookworm ] && return 0
+    name=$(. /etc/os-release && echo "${PRETTY_NAME:-an unknown system}")
+    echo "the $1 build is made on Debian 12 (bookworm), from its source of Qt 6.4.2; this machine runs $name" >&2
+    return 1
 }
 
 # Configures the cross-build tree $1 with the preset $2 against the Qt of our

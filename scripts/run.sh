@@ -2,7 +2,9 @@
 # SPDX-FileCopyrightText: 2026 Zorvik developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# Builds Zorvik on a fresh Debian 12 machine and starts it.
+# Builds Zorvik on a fresh Debian 12 or 13 machine and starts it. The build
+# is the program alone, and a compiler's warning never stops it.
 set -euo pipefail
-source "$(dirname "$0")/setup.sh"
+source "$(dirname "$0")/lib.sh"
+zorvik_setup default
 exec "$ZORVIK_BUILD/zorvik"

@@ -16,7 +16,7 @@ source "$(dirname "$0")/lib.sh"
 zorvik_install valgrind xvfb xauth dbus at-spi2-core python3-pyatspi xdotool
 # The rest on a desktop of its own, with the accessibility bus.
 zorvik_rerun_in desktop "$@"
-source "$ZORVIK_ROOT/scripts/setup.sh"
+zorvik_setup dev
 
 # Bounds for every wait, generous for a program that runs some twenty times
 # slower under memcheck, so that a stuck run fails instead of hanging CI.
@@ -52,7 +52,7 @@ export LANGUAGE=en
 valgrind --tool=memcheck --leak-check=full --show-leak-kinds=definite,indirect,possible \
     --errors-for-leak-kinds=definite,indirect,possible --num-callers=50 --fullpath-after= \
     --suppressions="$ZORVIK_ROOT/scripts/valgrind.supp" --gen-suppressions=all \
-    --log-file="$work/valgrind.%p.log" "$ZORVIK_BUILD/zorvik" >"$work/program.log" 2>&1 &
+    --log-file="$work/valgrind.%p.log" "$ZORVIK_DEV_BUILD/zorvik" >"$work/program.log" 2>&1 &
 program_pid=$!
 log="$work/valgrind.$program_pid.log"
 

@@ -52,7 +52,7 @@ if [ "${1:-}" = lesson ]; then
     mkdir -p "$work/home-$language"
     HOME="$work/home-$language" speech-dispatcher -s -t 0 -C "$work/speechd" >"$logs/speechd-$language.log" 2>&1 &
     reader_pids+=($!)
-    LANGUAGE=$language LANG=$locale LOCPATH="$work/locale" "$ZORVIK_BUILD/zorvik" >"$logs/program-$language.log" 2>&1 &
+    LANGUAGE=$language LANG=$locale LOCPATH="$work/locale" "$ZORVIK_DEV_BUILD/zorvik" >"$logs/program-$language.log" 2>&1 &
     program_pid=$!
     window=$(zorvik_wait_window '^Zorvik$' "$program_pid" "$START_TIMEOUT" 2>&1) || fail "$language: the program $window"
     : >"$log"
@@ -83,7 +83,7 @@ runpy.run_path("/usr/bin/orca", run_name="__main__")' "$log" "$work/orca-$langua
     exit 0
 fi
 
-source "$ZORVIK_ROOT/scripts/setup.sh"
+zorvik_setup dev
 rm -rf "$logs"
 mkdir -p "$logs"
 work=$(mktemp -d)

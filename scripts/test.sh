@@ -2,10 +2,10 @@
 # SPDX-FileCopyrightText: 2026 Zorvik developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# Builds Zorvik on a fresh Debian 12 machine and runs every test headless:
-# the test suite first, then the deeper checks, each in a build or a run of
-# its own. Every stage runs even when an earlier one failed, so that one run
-# shows all that is wrong; the last line sums them up.
+# Builds Zorvik on a fresh Debian 12 or 13 machine and runs every test
+# headless: the test suite first, then the deeper checks, each in a build or
+# a run of its own. Every stage runs even when an earlier one failed, so
+# that one run shows all that is wrong; the last line sums them up.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 cd "$ZORVIK_ROOT"
@@ -13,7 +13,12 @@ cd "$ZORVIK_ROOT"
 # configured, which looks for it), the desktop entry's and the metainfo's
 # validators and dpkg's changelog parser.
 zorvik_install clang-format desktop-file-utils appstream dpkg-dev
-source "$ZORVIK_ROOT/scripts/setup.sh"
+# Every warning is a fault here, in every tree the stages build: the
+# developers' trees say so themselves, the trees that a packager's commands
+# share with the stages (package, windows, web) take it from this variable.
+# The run command and a packager's own build never stop on one.
+export ZORVIK_WERROR=ON
+zorvik_setup dev
 
 passed=0
 skipped=0
@@ -37,10 +42,11 @@ stage() {
     fi
 }
 
-# Every test of build/, the long model run too.
+# Every test of build-dev/, the long model run too.
 stage "test suite" ctest --preset all --parallel "$(nproc)"
-# The README's commands on a bare Debian 12 root, so that a package the
-# scripts forget to install fails here, not on a new user's machine.
+# The README's run command on a bare Debian 12 root and a bare Debian 13
+# one, so that a package the scripts forget to install, or a warning a newer
+# compiler or Qt gives, fails here, not on a new user's machine.
 stage "fresh machine" bash "$ZORVIK_ROOT/scripts/test-fresh.sh"
 # The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
 stage "sanitizers" bash "$ZORVIK_ROOT/scripts/test-sanitizers.sh"
