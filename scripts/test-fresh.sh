@@ -2,18 +2,22 @@
 # SPDX-FileCopyrightText: 2026 Zorvik developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# Proves the README's promise on an empty Debian 12: a minimal root
-# (debootstrap --variant=minbase bookworm) gets a clean copy of this
-# checkout, runs scripts/run.sh as root there, which installs the packages,
-# builds and starts the program against a virtual X server of this stage,
-# whose window must come up; then the Qt Test suites built there run in it.
-# A machine that happens to have a package the scripts forget to install
-# cannot hide it here.
+# Proves the README's promise on an empty Debian 12 and an empty Debian 13:
+# for each, a minimal root (debootstrap --variant=minbase) gets a clean copy
+# of this checkout and runs scripts/run.sh as root there, which installs the
+# packages, builds and starts the program against a virtual X server of this
+# stage, whose window must come up. Then the developers' tree is built there
+# with the release's own compiler and Qt, every warning an error, and its Qt
+# Test suites run in it. A machine that happens to have a package the
+# scripts forget to install cannot hide it here, and a warning that only a
+# newer compiler or Qt gives fails here, while it does not stop the run
+# command.
 #
-# The bare root is cached as a tarball in ~/.cache/zorvik (outside the work
+# Each bare root is cached as a tarball in ~/.cache/zorvik (outside the work
 # tree), keyed by the archive, the release and debootstrap's version; the
-# project's packages are installed anew on every run. Logs and a picture of
-# the window are left in build-fresh/. Needs root, or sudo without a
+# project's packages are installed anew on every run. Both come from the
+# archive this machine's own release comes from. Logs and a picture of each
+# window are left in build-fresh/<release>/. Needs root, or sudo without a
 # password; without either it says so and exits 77, which the test command
 # counts as skipped.
 set -euo pipefail
@@ -27,35 +31,51 @@ if [ "$(id -u)" -ne 0 ]; then
     exit 77
 fi
 
-readonly SUITE=bookworm VARIANT=minbase
+# The releases a newcomer may install today, by codename and number.
+readonly RELEASES=(bookworm:12 trixie:13) VARIANT=minbase
 # Installing the packages and building everything takes some minutes on two
 # cores; a stuck run fails instead of hanging CI.
-readonly WINDOW_TIMEOUT=2400 TEST_TIMEOUT=900
+readonly WINDOW_TIMEOUT=2400 TEST_TIMEOUT=1800
 
 zorvik_install debootstrap xvfb xauth xdotool imagemagick
 # The rest on a virtual X server of this stage's own.
 zorvik_rerun_in xvfb "$@"
 
-logs="$ZORVIK_ROOT/build-fresh"
-rm -rf "$logs"
+# Each release in a run of this script of its own (its argument is the
+# release, codename:number), so that one that fails leaves the other to run.
+if [ $# -eq 0 ]; then
+    rm -rf "$ZORVIK_ROOT/build-fresh"
+    status=0
+    for release in "${RELEASES[@]}"; do
+        started=$SECONDS
+        bash "$0" "$release" || status=1
+        echo "Debian ${release#*:}: $((SECONDS - started)) s in all"
+    done
+    ((status == 0)) || exit 1
+    echo "Fresh machine: the README's run command and the developers' suites passed on a bare Debian 12 and 13"
+    exit 0
+fi
+suite=${1%%:*} number=${1#*:}
+logs="$ZORVIK_ROOT/build-fresh/$suite"
 mkdir -p "$logs"
 cache="${XDG_CACHE_HOME:-$HOME/.cache}/zorvik"
 mkdir -p "$cache"
 
 # The machine's own Debian archive: the first URI its apt sources give for
-# this release, in one-line or deb822 form.
+# its own release, in one-line or deb822 form. Every release is taken from it.
+host_suite=$(. /etc/os-release && echo "$VERSION_CODENAME")
 mirror=$(
     {
         cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null \
-            | awk -v suite="$SUITE" '$1 == "deb" { s = ($2 ~ /^\[/) ? 4 : 3; u = s - 1; if ($s == suite) print $u }'
-        cat /etc/apt/sources.list.d/*.sources 2>/dev/null | awk -v suite="$SUITE" 'BEGIN { RS = "" } {
+            | awk -v suite="$host_suite" '$1 == "deb" { s = ($2 ~ /^\[/) ? 4 : 3; u = s - 1; if ($s == suite) print $u }'
+        cat /etc/apt/sources.list.d/*.sources 2>/dev/null | awk -v suite="$host_suite" 'BEGIN { RS = "" } {
             if ($0 ~ /(^|\n)Enabled:[ \t]*no/ || $0 !~ /(^|\n)Types:[^\n]*deb([ \t]|\n|$)/) next
             if ($0 !~ ("(^|\n)Suites:[^\n]*[ \t]" suite "([ \t]|\n|$)")) next
             if (match($0, /(^|\n)URIs:[ \t]*[^ \t\n]+/)) { u = substr($0, RSTART, RLENGTH); sub(/.*URIs:[ \t]*/, "", u); print u }
         }'
     } | head -n 1
 )
-[ -n "$mirror" ] || { echo "Fresh machine: FAILED: no Debian $SUITE archive in this machine's apt sources"; exit 1; }
+[ -n "$mirror" ] || { echo "Fresh machine: FAILED: no Debian $host_suite archive in this machine's apt sources"; exit 1; }
 
 work=$(mktemp -d /var/tmp/zorvik-fresh.XXXXXX)
 root="$work/root"
@@ -82,7 +102,7 @@ cleanup() {
 trap cleanup EXIT
 
 fail() {
-    echo "Fresh machine: FAILED: $*"
+    echo "Fresh machine: Debian $number FAILED: $*"
     for file in "$logs"/*.log; do
         [ -s "$file" ] && { echo "--- last lines of ${file##*/}:"; tail -n 40 "$file"; }
     done
@@ -90,33 +110,33 @@ fail() {
 }
 
 # The bare root, made once for this archive, release and debootstrap.
-stamp() { date +%s; }
-started=$(stamp)
-key=$(printf '%s\n' "$mirror" "$SUITE" "$VARIANT" "$(dpkg --print-architecture)" \
+started=$SECONDS
+key=$(printf '%s\n' "$mirror" "$suite" "$VARIANT" "$(dpkg --print-architecture)" \
     "$(dpkg-query -W -f='${Version}' debootstrap)" | sha256sum | cut -c1-16)
-tarball="$cache/debian-$SUITE-$VARIANT-$key.tar.gz"
+tarball="$cache/debian-$suite-$VARIANT-$key.tar.gz"
 if [ -f "$tarball" ]; then
-    echo "Bare Debian 12 root from the cache: $tarball"
+    echo "Bare Debian $number root from the cache: $tarball"
 else
-    echo "Making a bare Debian 12 root: debootstrap --variant=$VARIANT $SUITE from $mirror"
-    debootstrap --variant="$VARIANT" "$SUITE" "$root" "$mirror" >"$logs/debootstrap.log" 2>&1 \
+    echo "Making a bare Debian $number root: debootstrap --variant=$VARIANT $suite from $mirror"
+    debootstrap --variant="$VARIANT" "$suite" "$root" "$mirror" >"$logs/debootstrap.log" 2>&1 \
         || fail "debootstrap did not finish"
     tar -C "$root" --numeric-owner -czf "$tarball.part" . && mv "$tarball.part" "$tarball"
     rm -rf --one-file-system "$root"
 fi
 mkdir -p "$root"
 tar -C "$root" --numeric-owner -xpzf "$tarball"
-echo "Bare root ready in $(($(stamp) - started)) s"
+echo "Bare root ready in $((SECONDS - started)) s"
 
-# What a new machine here is given: the same archive and apt settings (the
-# release's entries of the sources, the settings of how to reach them), a
-# resolver, and no services started by package installs.
+# What a new machine here is given: the same archive and apt settings (this
+# machine's entries of its own release, named for the root's, and the
+# settings of how to reach them), a resolver, and no services started by
+# package installs.
 mkdir -p "$root/etc/apt/sources.list.d" "$root/etc/apt/apt.conf.d"
 # debootstrap's own list names the same archive; apt would warn of every
 # entry twice.
 rm -f "$root/etc/apt/sources.list"
 for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources; do
-    [ -f "$file" ] && grep -q "$SUITE" "$file" && cp "$file" "$root$file"
+    [ -f "$file" ] && grep -qw "$host_suite" "$file" && sed "s/\b$host_suite\b/$suite/g" "$file" >"$root$file"
 done
 for file in /etc/apt/apt.conf.d/*; do
     [ -f "$file" ] && grep -q '^Acquire::' "$file" && cp "$file" "$root/etc/apt/apt.conf.d/"
@@ -144,36 +164,37 @@ mkdir -p "$root/tmp/.X11-unix"
 mount --bind /tmp/.X11-unix "$root/tmp/.X11-unix"
 cp "$XAUTHORITY" "$root/root/.Xauthority"
 
-# A root login's environment and nothing of this machine's.
-in_root() {
-    chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM=dumb DISPLAY="$DISPLAY" \
-        PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin "$@"
-}
-
-# The README's first command, exactly: it installs, builds, then becomes the program.
-started=$(stamp)
-in_root bash /root/zorvik/scripts/run.sh >"$logs/run.log" 2>&1 &
+# The README's first command, exactly, in a root login's environment and
+# nothing of this machine's: it installs, builds, then becomes the program.
+started=$SECONDS
+chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM=dumb DISPLAY="$DISPLAY" \
+    PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+    bash /root/zorvik/scripts/run.sh >"$logs/run.log" 2>&1 &
 program_pid=$!
-window=$(zorvik_wait_window '^Zorvik$' "$program_pid" "$WINDOW_TIMEOUT" 2>&1) || fail "scripts/run.sh $window"
-echo "scripts/run.sh: installed, built and showed the window in $(($(stamp) - started)) s"
+window=$(zorvik_wait_window '^Zorvik$' "$program_pid" "$WINDOW_TIMEOUT" 2>&1) \
+    || fail "scripts/run.sh $window"
+echo "Debian $number: scripts/run.sh installed, built and showed the window in $((SECONDS - started)) s"
 # The first tasks are drawn on the window's first activation; then a picture.
 xdotool windowfocus --sync "$window" 2>/dev/null || true
 sleep 1
-import -window root "$logs/window.png" 2>/dev/null || true
+import -window "$window" "$logs/window.png" 2>/dev/null || true
 geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/ *Geometry: //p')
-echo "Window 'Zorvik', $geometry; picture: $logs/window.png"
+echo "Debian $number: window 'Zorvik', $geometry; picture: $logs/window.png"
 kill "$program_pid"
 zorvik_wait_exit "$program_pid" 30 || fail "the program did not end on SIGTERM"
 program_pid=
 
-# The Qt Test suites, built there by the same command; the checks of the
-# sources need tools that only the test command installs.
-started=$(stamp)
+# The developers' tree with the release's compiler and Qt, where a warning
+# fails the build, and its Qt Test suites; the checks of the sources need
+# tools that only the test command installs.
+started=$SECONDS
 if ! timeout "$TEST_TIMEOUT" chroot "$root" /usr/bin/env -i -C /root/zorvik HOME=/root LANG=C.UTF-8 \
     PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-    ctest --preset default -L 'quick|window' --parallel "$(nproc)" >"$logs/ctest.log" 2>&1; then
-    fail "the test suites failed in the fresh root"
+    sh -c 'cmake --preset dev && cmake --build --preset dev --parallel "$1" \
+        && ctest --preset dev -L "quick|window" --parallel "$1"' sh "$(nproc)" >"$logs/dev.log" 2>&1; then
+    fail "the developers' tree did not build without a warning, or its suites failed"
 fi
-tail -n 3 "$logs/ctest.log"
-echo "Fresh machine: the README's run command and the test suites passed on a bare Debian 12" \
-    "(tests in $(($(stamp) - started)) s)"
+tail -n 3 "$logs/dev.log"
+echo "Debian $number: the developers' tree built without a warning and its suites passed" \
+    "in $((SECONDS - started)) s"
+exit 0
