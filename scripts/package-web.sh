@@ -8,6 +8,7 @@
 # server can serve. Prints the folder's path. Usage: scripts/package-web.sh
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
+zorvik_cross_release browser
 
 # Emscripten and binaryen compile and link, the host's Qt tools (moc, uic,
 # rcc, Linguist) run the code generators, fonttools cuts the layout's fonts

@@ -8,6 +8,7 @@
 # both. Usage: scripts/package-windows.sh
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
+zorvik_cross_release Windows
 
 # The cross compilers and the host's Qt tools (moc, uic, rcc) build the
 # program, with Qt's own translations for its resources; ImageMagick makes

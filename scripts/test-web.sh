@@ -10,6 +10,8 @@
 # page are left in build-web/smoke/.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
+# A stage that cannot run on this release says why and is counted as skipped.
+reason=$(zorvik_cross_release browser 2>&1) || { echo "web: skipped: $reason"; exit 77; }
 # Debian's Chromium for the browser; ImageMagick enlarges the pictures of
 # the page, from which tesseract reads the window's words.
 zorvik_install chromium imagemagick tesseract-ocr tesseract-ocr-eng tesseract-ocr-pol

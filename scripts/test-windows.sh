@@ -12,6 +12,8 @@
 # each page of the program are kept in build-windows/wine-shots/.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
+# A stage that cannot run on this release says why and is counted as skipped.
+reason=$(zorvik_cross_release Windows 2>&1) || { echo "Windows: skipped: $reason"; exit 77; }
 zorvik_install wine wine64 fonts-wine xvfb xauth xdotool imagemagick locales "${ZORVIK_FONT_PACKAGES[@]}"
 
 bash "$ZORVIK_ROOT/scripts/package-windows.sh" >/dev/null || { echo "Windows: FAILED: the Windows build"; exit 1; }
