@@ -8,13 +8,14 @@
 # raised for a longer search: ZORVIK_FUZZ_SECONDS=3600 scripts/test-fuzz.sh
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
-# clang-14 brings no libFuzzer of its own; its runtime libraries do.
-zorvik_install cmake clang-14 libclang-rt-14-dev
+# The release's own clang (14 on Debian 12, 19 on Debian 13), whose compiler
+# brings no libFuzzer of its own; its runtime libraries do.
+zorvik_install cmake clang libclang-rt-dev
 
 seconds=${ZORVIK_FUZZ_SECONDS:-60}
 build="$ZORVIK_ROOT/build-fuzz"
 
-zorvik_configure "$build" -S "$ZORVIK_ROOT/tests/fuzz" -B "$build" -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=None
+zorvik_configure "$build" -S "$ZORVIK_ROOT/tests/fuzz" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=None
 cmake --build "$build" --parallel "$(nproc)"
 
 # The corpus grows across runs on one machine; CI starts from nothing.
