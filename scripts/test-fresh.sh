@@ -138,8 +138,11 @@ rm -f "$root/etc/apt/sources.list"
 for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources; do
     [ -f "$file" ] && grep -qw "$host_suite" "$file" && sed "s/\b$host_suite\b/$suite/g" "$file" >"$root$file"
 done
+# The machine's own settings only: a package's file would meet that
+# package's own copy, and dpkg would stop to ask which to keep.
 for file in /etc/apt/apt.conf.d/*; do
-    [ -f "$file" ] && grep -q '^Acquire::' "$file" && cp "$file" "$root/etc/apt/apt.conf.d/"
+    [ -f "$file" ] && grep -q '^Acquire::' "$file" && ! dpkg-query -S "$file" >/dev/null 2>&1 \
+        && cp "$file" "$root/etc/apt/apt.conf.d/"
 done
 cp /etc/resolv.conf "$root/etc/resolv.conf"
 printf '#!/bin/sh\nexit 101\n' >"$root/usr/sbin/policy-rc.d"
