@@ -276,12 +276,10 @@ void TestHiDpi::geometryIsTheSame()
         // where a face lacks a bold italic style the synthesized one rounds
         // differently: a label sized to its text may differ by a pixel.
         QCOMPARE(two.topLeft(), one.topLeft());
+        const auto size
+            = [](const QRect &rect) { return QStringLiteral("%1x%2").arg(rect.width()).arg(rect.height()); };
         QVERIFY2(qAbs(two.width() - one.width()) <= 1 && qAbs(two.height() - one.height()) <= 1,
-            qPrintable(QStringLiteral("%1x%2 against %3x%4")
-                           .arg(two.width())
-                           .arg(two.height())
-                           .arg(one.width())
-                           .arg(one.height())));
+            qPrintable(size(two) + QStringLiteral(" against ") + size(one)));
     } else {
         QCOMPARE(two, one);
     }

@@ -848,10 +848,10 @@ void TestModel::randomSequences()
         row.keepChecks += run.m_keepChecks;
         row.keepDecisive += run.m_keepDecisive;
         g_differed = !same;
-        if (!same)
-            QFAIL(qPrintable(QStringLiteral("the program and the model differ: seed %1, step %2, see above")
-                                 .arg(seed)
-                                 .arg(run.m_steps)));
+        if (!same) {
+            const QString step = QStringLiteral("seed %1, step %2").arg(seed).arg(run.m_steps);
+            QFAIL(qPrintable(QStringLiteral("the program and the model differ: %1, see above").arg(step)));
+        }
         left -= g_options.length;
     }
     row.time = std::chrono::steady_clock::now() - begun;

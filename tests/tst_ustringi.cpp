@@ -126,9 +126,10 @@ void TestUStringi::replace_data()
                                 << " "s
                                 << "0"s
                                 << ""s;
-    QTest::newRow("past 255 bytes") << std::string(300, 'x') + "y"s
-                                    << "y"s
-                                    << "z"s << std::string(300, 'x') + "z"s;
+    const std::string longText = std::string(300, 'x') + "y";
+    const std::string longReplaced = std::string(300, 'x') + "z";
+    QTest::newRow("past 255 bytes") << longText << "y"s
+                                    << "z"s << longReplaced;
 }
 
 void TestUStringi::replace()
