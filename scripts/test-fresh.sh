@@ -38,26 +38,40 @@ readonly RELEASES=(bookworm:12 trixie:13) VARIANT=minbase
 readonly WINDOW_TIMEOUT=2400 TEST_TIMEOUT=1800
 
 zorvik_install debootstrap xvfb xauth xdotool imagemagick
-# The rest on a virtual X server of this stage's own.
-zorvik_rerun_in xvfb "$@"
 
-# Each release in a run of this script of its own (its argument is the
-# release, codename:number), so that one that fails leaves the other to run.
+# Both releases at once, each in a run of this script of its own (its
+# argument is the release, codename:number) on a virtual X server of its
+# own: one's downloads and unpacking overlap the other's compiling, and one
+# that fails leaves the other to run. Their reports follow one another.
 if [ $# -eq 0 ]; then
     rm -rf "$ZORVIK_ROOT/build-fresh"
-    status=0
+    pids=()
     for release in "${RELEASES[@]}"; do
-        started=$SECONDS
-        bash "$0" "$release" || status=1
-        echo "Debian ${release#*:}: $((SECONDS - started)) s in all"
+        logs="$ZORVIK_ROOT/build-fresh/${release%%:*}"
+        mkdir -p "$logs"
+        bash "$0" "$release" >"$logs/report.txt" 2>&1 &
+        pids+=("$!")
+        # xvfb-run takes the first display number without a server; the
+        # next release starts once this one's server holds its number.
+        for ((i = 0; i < 300; i++)); do
+            [ -s "$logs/display" ] || ! kill -0 "${pids[-1]}" 2>/dev/null && break
+            sleep 0.2
+        done
+    done
+    status=0
+    for i in "${!RELEASES[@]}"; do
+        wait "${pids[$i]}" || status=1
+        cat "$ZORVIK_ROOT/build-fresh/${RELEASES[$i]%%:*}/report.txt"
     done
     ((status == 0)) || exit 1
     echo "Fresh machine: the README's run command and the developers' suites passed on a bare Debian 12 and 13"
     exit 0
 fi
+zorvik_rerun_in xvfb "$@"
 suite=${1%%:*} number=${1#*:}
 logs="$ZORVIK_ROOT/build-fresh/$suite"
 mkdir -p "$logs"
+echo "$DISPLAY" >"$logs/display"
 cache="${XDG_CACHE_HOME:-$HOME/.cache}/zorvik"
 mkdir -p "$cache"
 
@@ -125,7 +139,7 @@ else
 fi
 mkdir -p "$root"
 tar -C "$root" --numeric-owner -xpzf "$tarball"
-echo "Bare root ready in $((SECONDS - started)) s"
+echo "Debian $number: bare root ready in $((SECONDS - started)) s"
 
 # What a new machine here is given: the same archive and apt settings (this
 # machine's entries of its own release, named for the root's, and the
@@ -147,6 +161,9 @@ done
 cp /etc/resolv.conf "$root/etc/resolv.conf"
 printf '#!/bin/sh\nexit 101\n' >"$root/usr/sbin/policy-rc.d"
 chmod 755 "$root/usr/sbin/policy-rc.d"
+# A root thrown away after the run need not survive a power cut: dpkg skips
+# its syncs, as it does on this machine and in Debian's container images.
+echo force-unsafe-io >"$root/etc/dpkg/dpkg.cfg.d/unsafe-io"
 
 # A clean copy of the checkout as it stands: the files git tracks and the new
 # ones it does not ignore, without any build tree.
@@ -200,4 +217,4 @@ fi
 tail -n 3 "$logs/dev.log"
 echo "Debian $number: the developers' tree built without a warning and its suites passed" \
     "in $((SECONDS - started)) s"
-exit 0
+echo "Debian $number: $SECONDS s in all"
