@@ -44,10 +44,17 @@ declare -A wanted=()
 while read -r name; do
     [ -n "$name" ] && wanted[$name]=1
 done < <(tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/[ (].*//')
-for name in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 "${ZORVIK_FONT_PACKAGES[@]}"; do
+# Qt's libraries by the packages that ship them here: Debian 13 renamed some
+# of them (libqt6core6t64).
+qt_packages=()
+for library in Core Gui Widgets; do
+    library_file=$(find /usr/lib -name "libQt6$library.so.6" -print -quit)
+    qt_packages+=("$(dpkg -S "$(readlink -f "$library_file")" | cut -d: -f1)")
+done
+for name in libc6 libstdc++6 "${qt_packages[@]}" "${ZORVIK_FONT_PACKAGES[@]}"; do
     [ -n "${wanted[$name]:-}" ] || fail "Depends lacks $name"
 done
-for name in libqt6core6 libqt6gui6 libqt6widgets6; do
+for name in "${qt_packages[@]}"; do
     grep -Eq "(^|, )$name \(>= [0-9.]+\)" <<<"$depends" || fail "Depends has no version for $name"
 done
 for name in "${!wanted[@]}"; do
@@ -113,10 +120,9 @@ grep -Eq '^Categories=(.*;)?Education;(.*;)?Math;' "$desktop" || fail "the deskt
 grep -qaF "$app_id" "$root/usr/bin/zorvik" || fail "the program does not carry the id $app_id"
 
 # The installed tree as software centres read it: the metainfo with the
-# desktop entry and the icons it points to. "local" is a reserved top-level
-# domain, which the validator notes as unknown; any other note fails.
-appstreamcli validate-tree --no-net --strict --override=cid-maybe-not-rdns=pedantic "$root" \
-    || fail "appstreamcli validate-tree"
+# desktop entry and the icons it points to, strictly, with the notes the
+# source check lets pass.
+cmake -DTREE="$root" -P "$ZORVIK_ROOT/tests/ValidateMetainfo.cmake" || fail "appstreamcli validate-tree"
 
 # The installed program finds all its libraries and keeps running until it is
 # stopped (timeout's status 124); a missing library or plugin ends it at once.
