@@ -184,12 +184,17 @@ mkdir -p "$root/tmp/.X11-unix"
 mount --bind /tmp/.X11-unix "$root/tmp/.X11-unix"
 cp "$XAUTHORITY" "$root/root/.Xauthority"
 
-# The README's first command, exactly, in a root login's environment and
-# nothing of this machine's: it installs, builds, then becomes the program.
+# In the checkout there, with a root login's environment and nothing of
+# this machine's.
+in_root() {
+    chroot "$root" /usr/bin/env -i -C /root/zorvik HOME=/root LANG=C.UTF-8 TERM=dumb DISPLAY="$DISPLAY" \
+        PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin "$@"
+}
+
+# The README's first command, exactly: it installs, builds, then becomes the
+# program.
 started=$SECONDS
-chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM=dumb DISPLAY="$DISPLAY" \
-    PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-    bash /root/zorvik/scripts/run.sh >"$logs/run.log" 2>&1 &
+in_root bash scripts/run.sh >"$logs/run.log" 2>&1 &
 program_pid=$!
 window=$(zorvik_wait_window '^Zorvik$' "$program_pid" "$WINDOW_TIMEOUT" 2>&1) \
     || fail "scripts/run.sh $window"
@@ -208,9 +213,7 @@ program_pid=
 # fails the build, and its Qt Test suites; the checks of the sources need
 # tools that only the test command installs.
 started=$SECONDS
-if ! timeout "$TEST_TIMEOUT" chroot "$root" /usr/bin/env -i -C /root/zorvik HOME=/root LANG=C.UTF-8 \
-    PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-    sh -c 'cmake --preset dev && cmake --build --preset dev --parallel "$1" \
+if ! in_root timeout "$TEST_TIMEOUT" sh -c 'cmake --preset dev && cmake --build --preset dev --parallel "$1" \
         && ctest --preset dev -L "quick|window" --parallel "$1"' sh "$(nproc)" >"$logs/dev.log" 2>&1; then
     fail "the developers' tree did not build without a warning, or its suites failed"
 fi
