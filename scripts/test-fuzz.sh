@@ -9,8 +9,9 @@
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 # The release's own clang (14 on Debian 12, 19 on Debian 13), whose compiler
-# brings no libFuzzer of its own; its runtime libraries do.
-zorvik_install cmake clang libclang-rt-dev
+# brings no libFuzzer of its own; its runtime libraries do. make runs the
+# build that CMake writes.
+zorvik_install cmake make clang libclang-rt-dev
 
 seconds=${ZORVIK_FUZZ_SECONDS:-60}
 build="$ZORVIK_ROOT/build-fuzz"
