@@ -17,6 +17,8 @@ ZORVIK_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # developers' tree with the tests, where every warning is an error ("dev").
 ZORVIK_BUILD="$ZORVIK_ROOT/build"
 ZORVIK_DEV_BUILD="$ZORVIK_ROOT/build-dev"
+# What outlives a work tree: the cross-built Qts, the fresh machines' roots.
+ZORVIK_CACHE="${XDG_CACHE_HOME:-$HOME/.cache}/zorvik"
 # What builds the program and its tests: the compiler, CMake, Qt 6 Widgets
 # and Qt Test, and Qt's Linguist tools for the translations.
 ZORVIK_BUILD_PACKAGES=(build-essential cmake qt6-base-dev qt6-tools-dev qt6-l10n-tools)
@@ -33,12 +35,17 @@ zorvik_install() {
     local sudo=()
     [ "$(id -u)" -eq 0 ] || sudo=(sudo)
     # On standard error: the scripts that print a result (a path) print it
-    # on standard output, and their callers read it from there.
-    {
+    # on standard output, and their callers read it from there. One apt at a
+    # time: the test command's early Qt builds (zorvik_qt) may install theirs
+    # while a stage installs its own, and a second apt fails on the first
+    # one's lock instead of waiting.
+    mkdir -p "$ZORVIK_CACHE"
+    (
+        flock 9
         echo "Installing: ${missing[*]}"
         "${sudo[@]}" apt-get update -qq
         "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
-    } >&2
+    ) 9>"$ZORVIK_CACHE/apt.lock" >&2
 }
 
 # Configures the build tree $1 by running cmake in the top folder with the
@@ -80,6 +87,19 @@ zorvik_cross_release() {
     name=$(. /etc/os-release && echo "${PRETTY_NAME:-an unknown system}")
     echo "the $1 build is made on Debian 12 (bookworm), from its source of Qt 6.4.2; this machine runs $name" >&2
     return 1
+}
+
+# Prints the folder of our Qt for $1, "windows" or "web", which
+# scripts/build-qt-$1.sh builds unless it is cached. Only one build of each
+# runs at a time: the test command starts both early, in the background, and
+# a stage or a packager's command that asks for one meanwhile waits for it,
+# then finds it cached, instead of building it again in the same folder.
+zorvik_qt() {
+    mkdir -p "$ZORVIK_CACHE"
+    (
+        flock -n 9 || { echo "waiting for the build of Qt for $1 under way" >&2; flock 9; }
+        bash "$ZORVIK_ROOT/scripts/build-qt-$1.sh"
+    ) 9>"$ZORVIK_CACHE/build-qt-$1.lock" | tail -n 1
 }
 
 # Configures the cross-build tree $1 with the preset $2 against the Qt of our

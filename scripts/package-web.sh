@@ -25,7 +25,7 @@ zorvik_install cmake ninja-build emscripten binaryen fonttools qt6-base-dev qt6-
 # link runs JavaScript tools that need Debian's node modules (acorn), which
 # a node from elsewhere does not search (NODE_PATH). Optimised for size: in
 # a browser the program is a download.
-ZORVIK_QT_WEB=$(bash "$ZORVIK_ROOT/scripts/build-qt-web.sh" | tail -n 1)
+ZORVIK_QT_WEB=$(zorvik_qt web)
 export ZORVIK_QT_WEB
 build="$ZORVIK_ROOT/build-web"
 

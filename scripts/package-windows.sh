@@ -19,7 +19,7 @@ zorvik_install cmake ninja-build g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64
 # The preset "windows" (CMakePresets.json) takes Qt's toolchain file from
 # this variable: it adds the static Qt to the search path and includes the
 # MinGW toolchain that Qt was built with.
-ZORVIK_QT_WINDOWS=$(bash "$ZORVIK_ROOT/scripts/build-qt-windows.sh" | tail -n 1)
+ZORVIK_QT_WINDOWS=$(zorvik_qt windows)
 export ZORVIK_QT_WINDOWS
 build="$ZORVIK_ROOT/build-windows"
 

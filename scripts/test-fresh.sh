@@ -72,7 +72,7 @@ suite=${1%%:*} number=${1#*:}
 logs="$ZORVIK_ROOT/build-fresh/$suite"
 mkdir -p "$logs"
 echo "$DISPLAY" >"$logs/display"
-cache="${XDG_CACHE_HOME:-$HOME/.cache}/zorvik"
+cache=$ZORVIK_CACHE
 mkdir -p "$cache"
 
 # The machine's own Debian archive: the first URI its apt sources give for

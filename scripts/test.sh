@@ -20,6 +20,22 @@ zorvik_install clang-format desktop-file-utils appstream dpkg-dev
 export ZORVIK_WERROR=ON
 zorvik_setup dev
 
+# With no cached Qt for Windows or for the browser, building them takes most
+# of a cold run. Both start now, one after the other, at the lowest priority,
+# on the processor time that the stages before theirs leave idle (downloads,
+# dpkg, X servers, speech); each of those stages then waits for its own Qt.
+# The builds are made for Debian 12 only; on another release their stages
+# say why they skip.
+if zorvik_cross_release "Windows and browser" 2>/dev/null; then
+    echo "Qt for Windows and for the browser: found or built in the background (build-dev/qt-builds.log)"
+    setsid nice -n 19 bash -c 'source "$1/scripts/lib.sh"; zorvik_qt windows; zorvik_qt web' _ "$ZORVIK_ROOT" \
+        >"$ZORVIK_DEV_BUILD/qt-builds.log" 2>&1 &
+    qt_builds=$!
+    # Its own process group (setsid), so that an interrupted run stops the
+    # compilers too.
+    trap 'kill -- -"$qt_builds" 2>/dev/null || true' EXIT
+fi
+
 passed=0
 skipped=0
 failed=()
