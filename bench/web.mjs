@@ -9,16 +9,16 @@
 //    window as it stays (for Zorvik, with its tasks drawn), each in a fresh
 //    browser with an empty profile, the two taken in turns.
 // It prints the figures and their ratios; it is a benchmark, not a test.
-// Usage: node web/bench.mjs BUILD-WEB [RUNS]
+// Usage: node bench/web.mjs BUILD-WEB [RUNS]
 import { readFile } from 'node:fs/promises';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
-import { launch } from './browser.mjs';
-import { serve } from './serve.mjs';
+import { launch } from '../tests/web/browser.mjs';
+import { serve } from '../scripts/serve.mjs';
 
 const [build, runsText] = process.argv.slice(2);
 if (!build) {
-    console.error('usage: node web/bench.mjs BUILD-WEB [RUNS]');
+    console.error('usage: node bench/web.mjs BUILD-WEB [RUNS]');
     process.exit(2);
 }
 const runs = Number(runsText ?? 7);

@@ -83,8 +83,8 @@ set_target_properties(zorvik_shots PROPERTIES EXCLUDE_FROM_ALL ON)
 # How each suite runs in the browser is declared with the suites
 # (tests/CMakeLists.txt).
 if(BUILD_TESTING)
-    set(zorvik_web_driver ${CMAKE_CURRENT_SOURCE_DIR}/web)
-    # The page as a pupil meets it, in Polish and in English (web/smoke.mjs),
+    set(zorvik_web_driver ${CMAKE_CURRENT_SOURCE_DIR}/tests/web)
+    # The page as a pupil meets it, in Polish and in English (tests/web/smoke.mjs),
     # with the pictures it took left in smoke/.
     add_test(NAME web_smoke
         COMMAND ${ZORVIK_NODE} ${zorvik_web_driver}/smoke.mjs ${CMAKE_CURRENT_BINARY_DIR}/site

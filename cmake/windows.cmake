@@ -83,7 +83,7 @@ if(ZORVIK_MAKENSIS)
     # The installer and the installed program under Wine, in the tests'
     # prefix (tests/CMakeLists.txt); pictures of their pages in wine-shots/.
     if(BUILD_TESTING)
-        add_test(NAME windows_installer COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/wine/installer.sh
+        add_test(NAME windows_installer COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/windows/installer.sh
             ${zorvik_wine} ${zorvik_setup} ${PROJECT_VERSION} ${CMAKE_CURRENT_BINARY_DIR}/wine-shots)
         set_tests_properties(windows_installer PROPERTIES
             FIXTURES_REQUIRED wine_prefix LABELS "windows;system" TIMEOUT 900)

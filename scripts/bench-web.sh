@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 Zorvik developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# The browser build's benchmark (web/bench.mjs): download size and start
+# The browser build's benchmark (bench/web.mjs): download size and start
 # time of Zorvik against a bare Qt window built the same way, in one run,
 # in headless Chromium. Builds both first. Usage: scripts/bench-web.sh [RUNS]
 set -euo pipefail
@@ -15,5 +15,5 @@ ZORVIK_QT_WEB=$(cat "$build/.zorvik-qt")
 export ZORVIK_QT_WEB
 (cd "$ZORVIK_ROOT" && cmake --build --preset web --target bare_site) >"$build/build-bench.log" 2>&1 \
     || { cat "$build/build-bench.log" >&2; exit 1; }
-bash "$ZORVIK_ROOT/scripts/web-driver.sh"
-node "$ZORVIK_ROOT/web/bench.mjs" "$build" "${1:-7}" | tee "$build/bench.txt"
+bash "$ZORVIK_ROOT/tests/web/driver.sh"
+node "$ZORVIK_ROOT/bench/web.mjs" "$build" "${1:-7}" | tee "$build/bench.txt"

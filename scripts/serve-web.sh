@@ -9,4 +9,4 @@ set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 site="$ZORVIK_ROOT/build-web/site"
 [ -f "$site/index.html" ] || site=$(bash "$ZORVIK_ROOT/scripts/package-web.sh" | tail -n 1)
-exec node "$ZORVIK_ROOT/web/serve.mjs" "$site" "${1:-8080}"
+exec node "$ZORVIK_ROOT/scripts/serve.mjs" "$site" "${1:-8080}"

@@ -5,7 +5,7 @@
 // files from one folder, with the types a browser needs (.wasm as
 // application/wasm, which streaming compilation requires), on 127.0.0.1.
 // It records every path asked for, so that a test can tell what a page
-// loaded. Usage as a program: node web/serve.mjs FOLDER [PORT]
+// loaded. Usage as a program: node scripts/serve.mjs FOLDER [PORT]
 import { createServer } from 'node:http';
 import { readFile } from 'node:fs/promises';
 import { extname, isAbsolute, join, normalize, relative, resolve, sep } from 'node:path';
@@ -70,7 +70,7 @@ export function serve(folder, port = 0, pages = {}) {
 if (import.meta.url === pathToFileURL(process.argv[1]).href) {
     const [folder, port] = process.argv.slice(2);
     if (!folder) {
-        console.error('usage: node web/serve.mjs FOLDER [PORT]');
+        console.error('usage: node scripts/serve.mjs FOLDER [PORT]');
         process.exit(2);
     }
     const server = await serve(folder, Number(port ?? 0));

@@ -63,25 +63,25 @@ stage "test suite" ctest --preset all --parallel "$(nproc)"
 # The README's run command on a bare Debian 12 root and a bare Debian 13
 # one, so that a package the scripts forget to install, or a warning a newer
 # compiler or Qt gives, fails here, not on a new user's machine.
-stage "fresh machine" bash "$ZORVIK_ROOT/scripts/test-fresh.sh"
+stage "fresh machine" bash "$ZORVIK_ROOT/tests/fresh/run.sh"
 # The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
-stage "sanitizers" bash "$ZORVIK_ROOT/scripts/test-sanitizers.sh"
+stage "sanitizers" bash "$ZORVIK_ROOT/tests/sanitizers/run.sh"
 # The real program under valgrind's memcheck, driven like a pupil in a
 # virtual X server.
-stage "leaks" bash "$ZORVIK_ROOT/scripts/test-leaks.sh"
+stage "leaks" bash "$ZORVIK_ROOT/tests/desktop/run.sh"
 # A lesson in Polish and one in English with the Orca screen reader, by
 # keys alone, judged by what Orca says.
-stage "screen reader" bash "$ZORVIK_ROOT/scripts/test-screenreader.sh"
+stage "screen reader" bash "$ZORVIK_ROOT/tests/screenreader/run.sh"
 # The text helpers fuzzed against plain references for a bounded time.
-stage "fuzz" bash "$ZORVIK_ROOT/scripts/test-fuzz.sh"
+stage "fuzz" bash "$ZORVIK_ROOT/tests/fuzz/run.sh"
 # The Debian package: contents, metadata, validators and lintian.
-stage "package" bash "$ZORVIK_ROOT/scripts/test-package.sh"
+stage "package" bash "$ZORVIK_ROOT/tests/package/run.sh"
 # The Windows build under Wine: the suites cross-built, then the installer
 # and the installed program in a fresh Wine prefix.
-stage "windows" bash "$ZORVIK_ROOT/scripts/test-windows.sh"
+stage "windows" bash "$ZORVIK_ROOT/tests/windows/run.sh"
 # The browser build: the suites cross-built for WebAssembly under node and
 # in headless Chromium, then the page in Chromium in Polish and in English.
-stage "web" bash "$ZORVIK_ROOT/scripts/test-web.sh"
+stage "web" bash "$ZORVIK_ROOT/tests/web/run.sh"
 
 echo
 for name in "${failed[@]}"; do

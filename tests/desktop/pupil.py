@@ -1,6 +1,6 @@
 # SPDX-FileCopyrightText: 2026 Zorvik developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Drives Zorvik as a pupil with a screen reader does, for test-leaks.sh:
+"""Drives Zorvik as a pupil with a screen reader does, for tests/desktop/run.sh:
 controls are found in the accessibility tree by their roles, names and
 descriptions and pressed through their actions; answers are typed into the
 focused edit box with xdotool. After every step it waits, up to a bound,
@@ -8,12 +8,17 @@ until the tree shows the step's effect, so that the next step starts from
 a settled window however slowly the program runs (valgrind slows it some
 twenty times). Ticks bit boxes, types and checks answers on both drill
 pages, visits the results page and ends the program with Escape.
-Usage: a11y_pupil.py START_SECONDS EFFECT_SECONDS TOOL_SECONDS"""
+Usage: pupil.py START_SECONDS EFFECT_SECONDS TOOL_SECONDS"""
+import os
 import subprocess
 import sys
 
 import pyatspi
 from gi.repository import Atspi
+
+# What finds and describes the window's controls, shared with the tree
+# printer that developers run (scripts/a11y-tree.sh).
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'scripts'))
 
 from zorvik_a11y import act, application, describe, matches, nodes, showing, text_of, wait_for
 
@@ -21,7 +26,7 @@ START_SECONDS, EFFECT_SECONDS, TOOL_SECONDS = (int(argument) for argument in sys
 
 
 def fail(why):
-    raise SystemExit('a11y_pupil.py: ' + why)
+    raise SystemExit('pupil.py: ' + why)
 
 
 def xdotool(*arguments, seconds=None):

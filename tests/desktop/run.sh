@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
 # Runs the real program under valgrind's memcheck in a virtual X server and
-# drives it as a pupil with a screen reader would (scripts/a11y_pupil.py):
+# drives it as a pupil with a screen reader would (tests/desktop/pupil.py):
 # controls found over AT-SPI by their accessible names, bit boxes ticked,
 # answers typed and checked with Enter on both drill pages, the results page
 # visited, Escape pressed in an edit box. Fails when the program does not
@@ -11,8 +11,11 @@
 # and possibly: a block only an inner pointer leads to is lost all the same)
 # or a memory error has the project's own code on its stack. Its run takes
 # about half a minute. ZORVIK_KEEP_LEAK_LOGS=1 keeps valgrind's logs in /tmp/leaks-last.
+#
+# The test command's stage "leaks". Run alone, from anywhere:
+#     bash tests/desktop/run.sh
 set -euo pipefail
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/../../scripts/lib.sh"
 zorvik_install valgrind xvfb xauth dbus at-spi2-core python3-pyatspi xdotool
 # The rest on a desktop of its own, with the accessibility bus.
 zorvik_rerun_in desktop "$@"
@@ -51,14 +54,14 @@ export LANGUAGE=en
 
 valgrind --tool=memcheck --leak-check=full --show-leak-kinds=definite,indirect,possible \
     --errors-for-leak-kinds=definite,indirect,possible --num-callers=50 --fullpath-after= \
-    --suppressions="$ZORVIK_ROOT/scripts/valgrind.supp" --gen-suppressions=all \
+    --suppressions="$ZORVIK_ROOT/tests/desktop/valgrind.supp" --gen-suppressions=all \
     --log-file="$work/valgrind.%p.log" "$ZORVIK_DEV_BUILD/zorvik" >"$work/program.log" 2>&1 &
 program_pid=$!
 log="$work/valgrind.$program_pid.log"
 
 # The driver waits, up to the bounds, for the effect of every step in the
 # accessibility tree before the next one, and ends with Escape.
-/usr/bin/python3 "$ZORVIK_ROOT/scripts/a11y_pupil.py" "$START_TIMEOUT" "$EFFECT_TIMEOUT" "$TOOL_TIMEOUT" ||
+/usr/bin/python3 "$ZORVIK_ROOT/tests/desktop/pupil.py" "$START_TIMEOUT" "$EFFECT_TIMEOUT" "$TOOL_TIMEOUT" ||
     fail "the program was not driven to its end (above)"
 
 zorvik_wait_exit "$program_pid" "$EXIT_TIMEOUT" || fail "the program did not end within $EXIT_TIMEOUT s of Escape"

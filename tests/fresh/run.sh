@@ -20,8 +20,11 @@
 # window are left in build-fresh/<release>/. Needs root, or sudo without a
 # password; without either it says so and exits 77, which the test command
 # counts as skipped.
+#
+# The test command's stage "fresh machine". Run alone, from anywhere:
+#     bash tests/fresh/run.sh
 set -euo pipefail
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/../../scripts/lib.sh"
 
 if [ "$(id -u)" -ne 0 ]; then
     if sudo -n true 2>/dev/null; then

@@ -5,9 +5,12 @@
 # Builds the libFuzzer target over the text helpers (tests/fuzz/) with clang
 # into build-fuzz/ and runs it for a bounded time. A crash, a sanitizer
 # report or a difference from the reference fails the run. The time can be
-# raised for a longer search: ZORVIK_FUZZ_SECONDS=3600 scripts/test-fuzz.sh
+# raised for a longer search: ZORVIK_FUZZ_SECONDS=3600 bash tests/fuzz/run.sh
+#
+# The test command's stage "fuzz". Run alone, from anywhere:
+#     bash tests/fuzz/run.sh
 set -euo pipefail
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/../../scripts/lib.sh"
 # The release's own clang (14 on Debian 12, 19 on Debian 13), whose compiler
 # brings no libFuzzer of its own; its runtime libraries do. make runs the
 # build that CMake writes.

@@ -8,8 +8,11 @@
 # starts, and lintian. The packaged files' own validators and their
 # agreement with the version and the id are tests of the everyday build
 # (label "source").
+#
+# The test command's stage "package". Run alone, from anywhere:
+#     bash tests/package/run.sh
 set -euo pipefail
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/../../scripts/lib.sh"
 zorvik_install dpkg-dev file appstream lintian
 
 failures=0

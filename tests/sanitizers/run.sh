@@ -12,8 +12,11 @@
 # plugin, style data) is still reachable through their globals and is not
 # reported, so no suppression is needed, while every window a test builds and
 # destroys is checked for blocks its code lost.
+#
+# The test command's stage "sanitizers". Run alone, from anywhere:
+#     bash tests/sanitizers/run.sh
 set -euo pipefail
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/../../scripts/lib.sh"
 # The source checks among the tests need the formatter and the validators.
 zorvik_install "${ZORVIK_BUILD_PACKAGES[@]}" "${ZORVIK_FONT_PACKAGES[@]}" \
     clang-format desktop-file-utils appstream dpkg-dev

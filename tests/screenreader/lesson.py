@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """A lesson as a blind pupil does it: keys only, and only what Orca says.
 
-Usage: screenreader_lesson.py LANGUAGE ORCA_LOG
+Usage: lesson.py LANGUAGE ORCA_LOG
 
 The program and Orca run already, the program's window has the focus.
 Every key goes through xdotool, as a keyboard's would; nothing is clicked

@@ -5,13 +5,16 @@
 # A whole lesson with a real screen reader, once in Polish and once in
 # English: Orca with speech-dispatcher and espeak-ng (on ALSA's null device)
 # in a virtual X server, the program driven by keys alone as a blind pupil
-# drives it (scripts/screenreader_lesson.py), which knows only what Orca's
+# drives it (tests/screenreader/lesson.py), which knows only what Orca's
 # debug log says was spoken. Then the spoken length of every fully right
 # check's feedback, made by espeak-ng at its default rate and measured with
 # sox, must fit in the three-second pause before the next task. Orca's logs
 # are left in build-screenreader/. Takes about three minutes.
+#
+# The test command's stage "screen reader". Run alone, from anywhere:
+#     bash tests/screenreader/run.sh
 set -euo pipefail
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/../../scripts/lib.sh"
 zorvik_install orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng sox locales python3 \
     xvfb xauth dbus at-spi2-core xdotool
 
@@ -75,7 +78,7 @@ runpy.run_path("/usr/bin/orca", run_name="__main__")' "$log" "$work/orca-$langua
     grep -q "SPEECH OUTPUT" "$log" || fail "$language: Orca did not start speaking"
     xdotool windowfocus --sync "$window"
 
-    /usr/bin/python3 "$ZORVIK_ROOT/scripts/screenreader_lesson.py" "$language" "$log" || fail "$language lesson"
+    /usr/bin/python3 "$ZORVIK_ROOT/tests/screenreader/lesson.py" "$language" "$log" || fail "$language lesson"
     zorvik_wait_exit "$program_pid" "$EXIT_TIMEOUT" || fail "$language: Escape did not end the program"
     program_pid=
     ((exit_status == 0)) || fail "$language: the program ended with status $exit_status"

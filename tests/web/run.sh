@@ -6,10 +6,13 @@
 # then, under ctest in build-web/, the Qt Test suites cross-built for
 # WebAssembly (the suites without a window under node, the window suites in
 # headless Chromium on Qt's browser platform) and the smoke test of the
-# page in Chromium in Polish and in English (web/smoke.mjs). Pictures of the
-# page are left in build-web/smoke/.
+# page in Chromium in Polish and in English (tests/web/smoke.mjs). Pictures
+# of the page are left in build-web/smoke/.
+#
+# The test command's stage "web". Run alone, from anywhere:
+#     bash tests/web/run.sh
 set -euo pipefail
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/../../scripts/lib.sh"
 # A stage that cannot run on this release says why and is counted as skipped.
 reason=$(zorvik_cross_release browser 2>&1) || { echo "web: skipped: $reason"; exit 77; }
 # Debian's Chromium for the browser; ImageMagick enlarges the pictures of
@@ -21,7 +24,7 @@ build=$(dirname "$site")
 # The presets "web" take the Qt that package-web.sh built against.
 ZORVIK_QT_WEB=$(cat "$build/.zorvik-qt")
 export ZORVIK_QT_WEB
-bash "$ZORVIK_ROOT/scripts/web-driver.sh"
+bash "$ZORVIK_ROOT/tests/web/driver.sh"
 cd "$ZORVIK_ROOT"
 cmake --build --preset web >"$build/build-tests.log" 2>&1 || { cat "$build/build-tests.log"; exit 1; }
 # The window suites draw on Qt's browser platform, the only one built for

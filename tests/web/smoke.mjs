@@ -10,17 +10,17 @@
 // in the answer must end the lesson with the page saying so in the same
 // language, and its link must start the program again. The page must ask
 // for nothing but its own address. Pictures go to the output folder.
-// Usage: node web/smoke.mjs SITE OUTPUT
+// Usage: node tests/web/smoke.mjs SITE OUTPUT
 import { execFileSync } from 'node:child_process';
 import { mkdir, writeFile } from 'node:fs/promises';
 import { join } from 'node:path';
 import { launch } from './browser.mjs';
 import { decodePng, words } from './picture.mjs';
-import { serve } from './serve.mjs';
+import { serve } from '../../scripts/serve.mjs';
 
 const [site, output] = process.argv.slice(2);
 if (!site || !output) {
-    console.error('usage: node web/smoke.mjs SITE OUTPUT');
+    console.error('usage: node tests/web/smoke.mjs SITE OUTPUT');
     process.exit(2);
 }
 await mkdir(output, { recursive: true });

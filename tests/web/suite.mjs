@@ -5,10 +5,10 @@
 // browser platform, as CTest's emulator for the window suites: the suite's
 // page (written beside it by Qt's finalizer) is served on 127.0.0.1, what
 // the suite prints goes to standard output, and the status is the suite's.
-// Usage: node web/suite.mjs [--arg VALUE]... SUITE.js [ARGUMENTS...]
+// Usage: node tests/web/suite.mjs [--arg VALUE]... SUITE.js [ARGUMENTS...]
 import { basename, dirname } from 'node:path';
 import { launch } from './browser.mjs';
-import { serve } from './serve.mjs';
+import { serve } from '../../scripts/serve.mjs';
 
 // Arguments of the suite's own given before it (--arg VALUE, as CTest's
 // emulator can carry them), then those CTest gives after it.
@@ -21,7 +21,7 @@ while (given[0] === '--arg' && given.length > 2) {
 const [program, ...rest] = given;
 suiteArguments.push(...rest);
 if (!program) {
-    console.error('usage: node web/suite.mjs [--arg VALUE]... SUITE.js [ARGUMENTS...]');
+    console.error('usage: node tests/web/suite.mjs [--arg VALUE]... SUITE.js [ARGUMENTS...]');
     process.exit(2);
 }
 const name = basename(program, '.js');

@@ -18,7 +18,7 @@ folder=$1 setup=$2 version=$3 shots=$4
 zorvik_wine "$folder"
 [ -f "$WINEPREFIX/system.reg" ] || { echo "no Wine prefix in $folder: the test wine_prefix makes it"; exit 1; }
 [ -f "$setup" ] || { echo "no installer $setup: cmake --build --preset windows makes it"; exit 1; }
-[ -n "${DISPLAY:-}" ] || { echo "no X display: scripts/test-windows.sh starts a virtual one"; exit 1; }
+[ -n "${DISPLAY:-}" ] || { echo "no X display: tests/windows/run.sh starts a virtual one"; exit 1; }
 
 # The test command runs everything else on the offscreen platform; the
 # installed program must come up on the Windows one, and Wine passes the

@@ -44,7 +44,7 @@ timeout 180 wine regedit /S "$(zorvik_windows_path "$folder/fonts.reg")" || { ec
 zorvik_wine_wait
 
 # On Windows the offscreen platform draws text with FreeType from the one
-# folder QT_QPA_FONTDIR names (tests/wine/run.sh sets it): the fonts the
+# folder QT_QPA_FONTDIR names (tests/windows/wine.sh sets it): the fonts the
 # Linux suites find through fontconfig, linked into one folder.
 mkdir "$folder/fonts"
 while IFS= read -r -d '' font; do

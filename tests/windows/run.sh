@@ -5,13 +5,16 @@
 # The Windows stage of the tests: the Windows tree (the presets "windows")
 # built, then its tests run by CTest under Wine in a virtual X server: the
 # Qt Test suites cross-built for Windows, and the smoke test of the
-# installer and the installed program (tests/wine/installer.sh), in a Wine
-# prefix that a test of its own makes first. Which platform each suite runs
+# installer and the installed program (tests/windows/installer.sh), in a
+# Wine prefix that a test of its own makes first. Which platform each suite runs
 # on, and what else differs under Wine, is declared with the suites in
 # tests/CMakeLists.txt. Screenshots of the installer's first page and of
 # each page of the program are kept in build-windows/wine-shots/.
+#
+# The test command's stage "windows". Run alone, from anywhere:
+#     bash tests/windows/run.sh
 set -euo pipefail
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/../../scripts/lib.sh"
 # A stage that cannot run on this release says why and is counted as skipped.
 reason=$(zorvik_cross_release Windows 2>&1) || { echo "Windows: skipped: $reason"; exit 77; }
 zorvik_install wine wine64 fonts-wine xvfb xauth xdotool imagemagick locales "${ZORVIK_FONT_PACKAGES[@]}"

@@ -14,7 +14,7 @@ zorvik_wine "$folder"
 [ -f "$WINEPREFIX/system.reg" ] || { echo "no Wine prefix in $folder: the test wine_prefix makes it"; exit 1; }
 # The Windows platform draws through Wine's X11 driver.
 if [[ " $* " == *" -platform windows "* ]] && [ -z "${DISPLAY:-}" ]; then
-    echo "no X display for the Windows platform: scripts/test-windows.sh starts a virtual one"
+    echo "no X display for the Windows platform: tests/windows/run.sh starts a virtual one"
     exit 1
 fi
 
