@@ -86,6 +86,6 @@ if(ZORVIK_MAKENSIS)
         add_test(NAME windows_installer COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/windows/installer.sh
             ${zorvik_wine} ${zorvik_setup} ${PROJECT_VERSION} ${CMAKE_CURRENT_BINARY_DIR}/wine-shots)
         set_tests_properties(windows_installer PROPERTIES
-            FIXTURES_REQUIRED wine_prefix LABELS "windows;system" TIMEOUT 900)
+            FIXTURES_REQUIRED wine_prefix RESOURCE_LOCK wine_prefix LABELS "windows;system" TIMEOUT 900)
     endif()
 endif()
