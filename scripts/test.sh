@@ -28,11 +28,15 @@ zorvik_setup dev
 # say why they skip.
 if zorvik_cross_release "Windows and browser" 2>/dev/null; then
     echo "Qt for Windows and for the browser: found or built in the background (build-dev/qt-builds.log)"
-    setsid nice -n 19 bash -c 'source "$1/scripts/lib.sh"; zorvik_qt windows; zorvik_qt web' _ "$ZORVIK_ROOT" \
+    # A process group of its own (job control, for this one start), so that
+    # an interrupted run stops the compilers too; but the same session, since
+    # where the kernel groups sessions for scheduling (autogroup) a new one
+    # would get as much of the processor as the stages, whatever its nice.
+    set -m
+    nice -n 19 bash -c 'source "$1/scripts/lib.sh"; zorvik_qt windows; zorvik_qt web' _ "$ZORVIK_ROOT" \
         >"$ZORVIK_DEV_BUILD/qt-builds.log" 2>&1 &
     qt_builds=$!
-    # Its own process group (setsid), so that an interrupted run stops the
-    # compilers too.
+    set +m
     trap 'kill -- -"$qt_builds" 2>/dev/null || true' EXIT
 fi
 
