@@ -6,7 +6,9 @@
 #include "Trainer.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -34,6 +36,9 @@ private Q_SLOTS:
     void boxesReportTheirStateAndToggle();
     void checkIsReadOut_data();
     void checkIsReadOut();
+    void focusIsFollowed_data();
+    void focusIsFollowed();
+    void focusedBoxFollowsTheDrill();
 
 private:
     void start();
@@ -455,6 +460,112 @@ void TestAccess::checkIsReadOut()
     }
     QCOMPARE(text->text(0, text->characterCount()), editText);
     QCOMPARE(m_trainer->draws.overdrawn, 0);
+}
+
+// What the browser's page is told as the pupil moves by keys: the control
+// with the focus, as Qt's accessibility describes it.
+void TestAccess::focusIsFollowed_data()
+{
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("drawn");
+    QTest::addColumn<FocusedControl>("expected");
+
+    const auto box = [](const char *key, const char *name, bool checked) {
+        FocusedControl control;
+        control.key = QLatin1String(key);
+        control.role = QAccessible::CheckBox;
+        control.name = QLatin1String(name);
+        control.description = QStringLiteral("Ćwiczenie U2: bit znaku, w kodzie U2 wart -128");
+        control.checkable = true;
+        control.checked = checked;
+        return control;
+    };
+    const auto tab = [](int index, const char *name) {
+        FocusedControl control;
+        control.key = QStringLiteral("qt_tabwidget_tabbar/%1").arg(index);
+        control.role = QAccessible::PageTab;
+        control.name = QLatin1String(name);
+        control.selected = true;
+        return control;
+    };
+    FocusedControl answer;
+    answer.key = QStringLiteral("edU2V");
+    answer.role = QAccessible::EditableText;
+    answer.name = QStringLiteral("Odp.:");
+    answer.description = QStringLiteral("Ćwiczenie U2: wartość dziesiętna zapisu w kodzie U2; Enter sprawdza, F2 "
+                                        "powtarza zadanie i wynik, Escape zamyka program");
+    answer.value = QStringLiteral("-5");
+
+    // The window opens with the focus on its tabs, on "U2".
+    QTest::newRow("start") << QStringList {} << QString() << 0 << tab(1, "U2");
+    QTest::newRow("Tab") << QStringList {QStringLiteral("Tab")} << QString() << 0
+                         << box("CheckBox9", "bit 7 (128)", false);
+    QTest::newRow("Space ticks") << QStringList {QStringLiteral("Tab"), QStringLiteral("Space")} << QString() << 0
+                                 << box("CheckBox9", "bit 7 (128)", true);
+    QTest::newRow("Shift+Tab back") << QStringList {QStringLiteral("Tab"), QStringLiteral("Shift+Tab")} << QString()
+                                    << 0 << tab(1, "U2");
+    QTest::newRow("mnemonic, typing") << QStringList {QStringLiteral("Alt+O")} << QStringLiteral("-5") << 0 << answer;
+    // Another page draws two new U2 tasks.
+    QTest::newRow("Right turns the page")
+        << QStringList {QStringLiteral("Right")} << QString() << 2 << tab(2, "Wyniki");
+}
+
+void TestAccess::focusIsFollowed()
+{
+    QFETCH(QStringList, keys);
+    QFETCH(QString, typed);
+    QFETCH(int, drawn);
+    QFETCH(FocusedControl, expected);
+
+    FocusWatcher watcher(m_trainer->form.get());
+    QSignalSpy said(&watcher, &FocusWatcher::focusChanged);
+    watcher.refresh();
+    for (int draw = 0; draw < drawn; ++draw)
+        m_trainer->draws.u2(draw);
+    for (const QString &key : keys) {
+        const QKeyCombination combination = QKeySequence::fromString(key)[0];
+        QTest::keyClick(QApplication::focusWidget(), combination.key(), combination.keyboardModifiers());
+    }
+    if (!typed.isEmpty())
+        QTest::keyClicks(QApplication::focusWidget(), typed);
+
+    QVERIFY(!said.isEmpty());
+    const auto last = said.last().at(0).value<FocusedControl>();
+    QCOMPARE(last.key, expected.key);
+    QCOMPARE(last.role, expected.role);
+    QCOMPARE(last.name, expected.name);
+    QCOMPARE(last.value, expected.value);
+    QCOMPARE(last.checkable, expected.checkable);
+    QCOMPARE(last.checked, expected.checked);
+    QCOMPARE(last.selected, expected.selected);
+    if (!expected.description.isEmpty())
+        QCOMPARE(last.description, expected.description);
+    // Looking again at an unchanged focus says nothing new.
+    const qsizetype count = said.count();
+    watcher.refresh();
+    QCOMPARE(said.count(), count);
+}
+
+void TestAccess::focusedBoxFollowsTheDrill()
+{
+    // A box ticked by the pupil is cleared by Next while it has the focus:
+    // the page must hear that it is no longer ticked.
+    FocusWatcher watcher(m_trainer->form.get());
+    QSignalSpy said(&watcher, &FocusWatcher::focusChanged);
+    auto *box = m_trainer->child<QCheckBox>(QStringLiteral("CheckBox9"));
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Space);
+    QVERIFY(!said.isEmpty());
+    QVERIFY(said.last().at(0).value<FocusedControl>().checked);
+    m_trainer->draws.u2(5);
+    m_trainer->draws.u2(6);
+    // Next's handler, which the pause before a new task runs too, while
+    // the focus stays where it is.
+    m_trainer->form->Button4Click();
+    QVERIFY(!box->isChecked());
+    QCOMPARE(said.last().at(0).value<FocusedControl>().key, QStringLiteral("CheckBox9"));
+    QVERIFY(!said.last().at(0).value<FocusedControl>().checked);
 }
 
 QTEST_MAIN(TestAccess)
