@@ -90,6 +90,12 @@ if(BUILD_TESTING)
         COMMAND ${ZORVIK_NODE} ${zorvik_web_driver}/smoke.mjs ${CMAKE_CURRENT_BINARY_DIR}/site
             ${CMAKE_CURRENT_BINARY_DIR}/smoke)
     set_tests_properties(web_smoke PROPERTIES LABELS "web;system" TIMEOUT 900)
+    # What a screen reader gets from the page, through Chromium's
+    # accessibility tree: a lesson by keys in Polish and in English
+    # (tests/web/listen.mjs).
+    add_test(NAME web_listen
+        COMMAND ${ZORVIK_NODE} ${zorvik_web_driver}/listen.mjs ${CMAKE_CURRENT_BINARY_DIR}/site)
+    set_tests_properties(web_listen PROPERTIES LABELS "web;system" TIMEOUT 600)
 endif()
 
 # A folder any static web server can serve: the page with the program's

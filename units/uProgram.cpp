@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uProgram.h"
 
+#include "uControls.h"
 #include "uLanguage.h"
 #include "uMAIN.h"
 #include "zorvikconfig.h"
@@ -43,6 +44,49 @@ QIcon WindowIcon()
     return icon;
 }
 
+#ifdef Q_OS_WASM
+// Tells the page's script something (web/index.html.in listens).
+void TellPage(const std::string &type, const emscripten::val &detail)
+{
+    emscripten::val options = emscripten::val::object();
+    options.set("detail", detail);
+    emscripten::val::global("window").call<bool>(
+        "dispatchEvent", emscripten::val::global("CustomEvent").new_(type, options));
+}
+
+// A browser builds no accessibility tree for the window, which is one
+// canvas: Qt's accessibility has no platform there. The page says instead
+// what a screen reader on the desktop says: each announcement goes to the
+// page's live region, and the focused control, as Qt's accessibility
+// describes it, to an element that the canvas names as its active one.
+void SpeakThroughPage(QWidget &window)
+{
+    if (auto *announcer = window.findChild<Announcer *>()) {
+        QObject::connect(announcer, &Announcer::announced, &window, [](const QString &message) {
+            emscripten::val detail = emscripten::val::object();
+            detail.set("message", message.toStdString());
+            TellPage("zorvik-said", detail);
+        });
+    }
+    auto *watcher = new FocusWatcher(&window);
+    QObject::connect(watcher, &FocusWatcher::focusChanged, &window, [](const FocusedControl &control) {
+        emscripten::val detail = emscripten::val::object();
+        detail.set("key", control.key.toStdString());
+        detail.set("role", AriaRole(control.role).toStdString());
+        detail.set("name", control.name.toStdString());
+        detail.set("description", control.description.toStdString());
+        detail.set("value", control.value.toStdString());
+        if (control.checkable)
+            detail.set("checked", control.checked);
+        if (control.role == QAccessible::PageTab)
+            detail.set("selected", control.selected);
+        detail.set("disabled", control.disabled);
+        TellPage("zorvik-focus", detail);
+    });
+    watcher->refresh();
+}
+#endif
+
 } // namespace
 
 int RunProgram()
@@ -59,11 +103,19 @@ int RunProgram()
     QApplication::setWindowIcon(WindowIcon());
 
     // Before the window is built: it reads its texts once, as it is set up.
-    InstallTranslations(*QCoreApplication::instance(), WindowLanguage(QLocale::system().uiLanguages()));
+    const QLocale language = WindowLanguage(QLocale::system().uiLanguages());
+    InstallTranslations(*QCoreApplication::instance(), language);
+#ifdef Q_OS_WASM
+    // A screen reader reads the page in its language's voice.
+    emscripten::val::global("document")["documentElement"].set("lang", language.bcp47Name().toStdString());
+#endif
 
     InstallLayoutFonts();
     TForm1 Form1;
     ShowProgramWindow(Form1);
+#ifdef Q_OS_WASM
+    SpeakThroughPage(Form1);
+#endif
     return QApplication::exec();
 }
 
@@ -95,10 +147,7 @@ void EndProgram()
     detail.set("message", QCoreApplication::translate("Program", "Zorvik zakończył pracę.").toStdString());
     //: The link on the web page that starts the program again after it ended.
     detail.set("again", QCoreApplication::translate("Program", "Zacznij od nowa").toStdString());
-    emscripten::val options = emscripten::val::object();
-    options.set("detail", detail);
-    emscripten::val::global("window").call<bool>(
-        "dispatchEvent", emscripten::val::global("CustomEvent").new_(std::string("zorvik-ended"), options));
+    TellPage("zorvik-ended", detail);
 #else
     QCoreApplication::exit(0);
 #endif
