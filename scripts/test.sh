@@ -73,9 +73,6 @@ stage "sanitizers" bash "$ZORVIK_ROOT/tests/sanitizers/run.sh"
 # The real program under valgrind's memcheck, driven like a pupil in a
 # virtual X server.
 stage "leaks" bash "$ZORVIK_ROOT/tests/desktop/run.sh"
-# A lesson in Polish and one in English with the Orca screen reader, by
-# keys alone, judged by what Orca says.
-stage "screen reader" bash "$ZORVIK_ROOT/tests/screenreader/run.sh"
 # The text helpers fuzzed against plain references for a bounded time.
 stage "fuzz" bash "$ZORVIK_ROOT/tests/fuzz/run.sh"
 # The Debian package: contents, metadata, validators and lintian.
@@ -86,6 +83,10 @@ stage "windows" bash "$ZORVIK_ROOT/tests/windows/run.sh"
 # The browser build: the suites cross-built for WebAssembly under node and
 # in headless Chromium, then the page in Chromium in Polish and in English.
 stage "web" bash "$ZORVIK_ROOT/tests/web/run.sh"
+# A lesson in Polish and one in English with the Orca screen reader, by
+# keys alone, judged by what Orca says: in the desktop program, then in
+# Chromium on the browser build, which the browser stage has built.
+stage "screen reader" bash "$ZORVIK_ROOT/tests/screenreader/run.sh"
 
 echo
 for name in "${failed[@]}"; do

@@ -2,9 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """A lesson as a blind pupil does it: keys only, and only what Orca says.
 
-Usage: lesson.py LANGUAGE ORCA_LOG
+Usage: lesson.py lesson|browser-lesson LANGUAGE ORCA_LOG
 
-The program and Orca run already, the program's window has the focus.
+The program and Orca run already, the program's window has the focus (for
+browser-lesson: Chromium's, showing the browser build).
 Every key goes through xdotool, as a keyboard's would; nothing is clicked
 and no accessibility action is called. What the pupil knows comes from
 Orca's debug log, the lines "SPEECH OUTPUT: '...'": the numbers of each task
@@ -36,6 +37,8 @@ HEARD = {
         'results': r'Wyniki\. BIN HEX: ([^.]+)\. U2: ([^.]+)\.',
         'countdown': 'do oceny {}',
         'answer key': 'alt+o',
+        'ended': r'Zorvik zakończył pracę\.',
+        'tab': r'^{} zakładka strony',
     },
     'en': {
         'u2 task': r'Write (-?\d+) in U2\. Read the pattern ' + BITS + r'\.',
@@ -48,11 +51,13 @@ HEARD = {
         'results': r'Results\. BIN HEX: ([^.]+)\. U2: ([^.]+)\.',
         'countdown': '{} checks to a grade',
         'answer key': 'alt+a',
+        'ended': r'Zorvik has ended\.',
+        'tab': r'^{} page tab',
     },
 }
 BIT_NAME = re.compile(r'bit (\d) \((\d+)\)')
 # The focus on a bit box or a button, and on an answer box, in Orca's words.
-FOCUS = r'bit \d \(\d+\)|button|przycisk'
+FOCUS = r'bit \d \(\d+\)|button|przycisk|^(HEX|Answer|Odp\.): '
 ANSWER_BOX = r'^(HEX|Answer|Odp\.): '
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)' ?\{'established'")
 TIMEOUT = 15
@@ -248,11 +253,42 @@ def bin_hex_drill(pupil, task, ears):
     ears.wait(said['bin hex task'], 'a new BIN HEX task on Next')
 
 
+def browser_lesson(pupil, ears):
+    """One drill in the browser, where Ctrl+Tab is the browser's own key:
+    the pages are turned on the tab list, by arrow keys."""
+    said = pupil.said
+    task = ears.wait(said['u2 task'], 'the U2 task at the start', timeout=60)
+    u2_drill(pupil, task, ears)
+    # Back through the page to the tab list; Right turns to the results.
+    for _ in range(12):
+        ears.skip()
+        pupil.move('shift+Tab')
+        if re.search(said['tab'].format('U2'), ears.wait(FOCUS + '|' + said['tab'].format('U2'),
+                                                          'the control Shift+Tab reaches').string):
+            break
+    else:
+        fail('did not reach the tab U2 by Shift+Tab')
+    pupil.move('Right')
+    results = ears.wait(said['results'], 'the results page')
+    if results.groups() != (pupil.countdown(10), pupil.countdown(8)):
+        fail('the results page said %r' % results.group(0))
+    pupil.move('Left')
+    ears.wait(said['u2 task'], 'the U2 task on its page')
+    key(said['answer key'])
+    time.sleep(0.5)
+    key('Escape')
+    ears.wait(said['ended'], 'the page saying that the lesson has ended')
+
+
 def main():
-    language, log = sys.argv[1], sys.argv[2]
+    kind, language, log = sys.argv[1:4]
     ears = Ears(log)
     pupil = Pupil(language, ears)
     said = pupil.said
+    if kind == 'browser-lesson':
+        browser_lesson(pupil, ears)
+        print('Screen-reader lesson in the browser (%s): every task, result, score and countdown heard' % language)
+        return
 
     # The window opens on the page U2 and says its tasks.
     task = ears.wait(said['u2 task'], 'the U2 task at the start', timeout=30)

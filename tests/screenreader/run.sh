@@ -8,8 +8,13 @@
 # drives it (tests/screenreader/lesson.py), which knows only what Orca's
 # debug log says was spoken. Then the spoken length of every fully right
 # check's feedback, made by espeak-ng at its default rate and measured with
-# sox, must fit in the three-second pause before the next task. Orca's logs
-# are left in build-screenreader/. Takes about three minutes.
+# sox, must fit in the three-second pause before the next task. On Debian 12,
+# where the browser build is made, the same lesson follows in Chromium (not
+# headless, its accessibility on), on that build served from 127.0.0.1:
+# the page's live region and the window's active element are all Orca has
+# there. Orca's logs are left in build-screenreader/. Takes about three
+# minutes once the browser build exists (the test command's browser stage
+# makes it first; alone, the first run builds it).
 #
 # The test command's stage "screen reader". Run alone, from anywhere:
 #     bash tests/screenreader/run.sh
@@ -30,59 +35,100 @@ fail() {
 # desktop of its own (the accessibility registry keeps a screen reader's key
 # listeners after it has gone): speech, the program, then Orca with fresh
 # default settings, then the window is given the focus (there is no window
-# manager), which is its first activation.
-if [ "${1:-}" = lesson ]; then
-    language=$2 locale=$3 work=$4
-    log="$logs/orca-$language.log"
+# manager), which is its first activation. "browser-lesson LANGUAGE LOCALE
+# WORK SITE" is the same lesson in Chromium, on the browser build served
+# from SITE: speech, Orca, then the browser, which follows Orca's lead only
+# when it finds a screen reader running.
+if [ "${1:-}" = lesson ] || [ "${1:-}" = browser-lesson ]; then
+    kind=$1 language=$2 locale=$3 work=$4 site=${5:-}
+    name=$language
+    [ "$kind" = lesson ] || name=web-$language
+    log="$logs/orca-$name.log"
     program_pid=
-    reader_pids=()
-    # Orca first, then speech. Orca says goodbye as it ends and can hang on
-    # it; one that has not ended after a few seconds is killed, so that no
-    # screen reader is left to refuse the next lesson's.
-    stop_readers() {
+    pids=()
+    # The program (the browser and its server) first, then Orca, then
+    # speech. Orca says goodbye as it ends and can hang on it; one that has
+    # not ended after a few seconds is killed, so that no screen reader is
+    # left to refuse the next lesson's.
+    stop_all() {
         local index pid
         if [ -n "$program_pid" ]; then kill "$program_pid" 2>/dev/null || true; fi
-        for ((index = ${#reader_pids[@]} - 1; index >= 0; index--)); do
-            pid=${reader_pids[index]}
+        for ((index = ${#pids[@]} - 1; index >= 0; index--)); do
+            pid=${pids[index]}
             kill "$pid" 2>/dev/null || true
             zorvik_wait_exit "$pid" 10 || { kill -9 "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; } || true
         done
     }
-    trap stop_readers EXIT
+    trap stop_all EXIT
     export QT_QPA_PLATFORM=xcb
     export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
-    mkdir -p "$work/home-$language"
-    HOME="$work/home-$language" speech-dispatcher -s -t 0 -C "$work/speechd" >"$logs/speechd-$language.log" 2>&1 &
-    reader_pids+=($!)
-    LANGUAGE=$language LANG=$locale LOCPATH="$work/locale" "$ZORVIK_DEV_BUILD/zorvik" >"$logs/program-$language.log" 2>&1 &
-    program_pid=$!
-    window=$(zorvik_wait_window '^Zorvik$' "$program_pid" "$START_TIMEOUT" 2>&1) || fail "$language: the program $window"
-    : >"$log"
-    # Orca writes its debug file through Python's default block buffer, so
-    # a line would reach the file seconds after it was spoken, or only at
-    # the end: Orca is run with that one file line-buffered.
-    HOME="$work/home-$language" LANGUAGE=$language LANG=$locale LOCPATH="$work/locale" \
-        /usr/bin/python3 -c 'import builtins, runpy, sys
+    start_orca() {
+        : >"$log"
+        # Orca writes its debug file through Python's default block buffer, so
+        # a line would reach the file seconds after it was spoken, or only at
+        # the end: Orca is run with that one file line-buffered.
+        HOME="$work/home-$name" LANGUAGE=$language LANG=$locale LOCPATH="$work/locale" \
+            /usr/bin/python3 -c 'import builtins, runpy, sys
 log, real_open = sys.argv[1], builtins.open
 def line_buffered(file, mode="r", buffering=-1, *args, **kwargs):
     return real_open(file, mode, 1 if file == log and "w" in mode else buffering, *args, **kwargs)
 builtins.open = line_buffered
 sys.argv = ["orca", "-u", sys.argv[2], "--debug-file", log]
-runpy.run_path("/usr/bin/orca", run_name="__main__")' "$log" "$work/orca-$language" >"$logs/orca-$language.out" 2>&1 &
-    reader_pids+=($!)
-    for ((i = 0; i < START_TIMEOUT * 5; i++)); do
-        grep -q "SPEECH OUTPUT" "$log" 2>/dev/null && break
-        sleep 0.2
-    done
-    grep -q "SPEECH OUTPUT" "$log" || fail "$language: Orca did not start speaking"
+runpy.run_path("/usr/bin/orca", run_name="__main__")' "$log" "$work/orca-$name" >"$logs/orca-$name.out" 2>&1 &
+        pids+=($!)
+        for ((i = 0; i < START_TIMEOUT * 5; i++)); do
+            grep -q "SPEECH OUTPUT" "$log" 2>/dev/null && break
+            sleep 0.2
+        done
+        grep -q "SPEECH OUTPUT" "$log" || fail "$name: Orca did not start speaking"
+    }
+
+    mkdir -p "$work/home-$name"
+    HOME="$work/home-$name" speech-dispatcher -s -t 0 -C "$work/speechd" >"$logs/speechd-$name.log" 2>&1 &
+    pids+=($!)
+    if [ "$kind" = lesson ]; then
+        LANGUAGE=$language LANG=$locale LOCPATH="$work/locale" "$ZORVIK_DEV_BUILD/zorvik" \
+            >"$logs/program-$name.log" 2>&1 &
+        program_pid=$!
+        window=$(zorvik_wait_window '^Zorvik$' "$program_pid" "$START_TIMEOUT" 2>&1) || fail "$name: the program $window"
+        start_orca
+    else
+        node "$ZORVIK_ROOT/scripts/serve.mjs" "$site" >"$work/serve-$name.log" 2>&1 &
+        pids+=($!)
+        for ((i = 0; i < 50; i++)); do
+            url=$(grep -o 'http://127.0.0.1:[0-9]*/' "$work/serve-$name.log" 2>/dev/null) && break
+            sleep 0.1
+        done
+        [ -n "${url:-}" ] || fail "$name: the web server did not start"
+        start_orca
+        case $language in
+            pl) accept=pl-PL,pl ;;
+            *) accept=en-GB,en ;;
+        esac
+        # Chromium builds its accessibility tree for a screen reader only
+        # when told to; the page's language is the browser's first one.
+        # There is no graphics chip here: WebGL runs on SwiftShader.
+        chromium_flags=(--force-renderer-accessibility --user-data-dir="$work/chromium-$name" --no-first-run
+            --accept-lang="$accept" --lang="$language" --disable-background-networking
+            --disable-component-update --disable-sync --disable-quic --enable-unsafe-swiftshader
+            --use-angle=swiftshader --window-position=0,0 --window-size=800,600)
+        # Chromium's sandbox refuses to start as root, as CI runs.
+        [ "$(id -u)" != 0 ] || chromium_flags+=(--no-sandbox)
+        LANGUAGE=$language LANG=$locale LOCPATH="$work/locale" chromium "${chromium_flags[@]}" "$url" \
+            >"$logs/chromium-$name.log" 2>&1 &
+        program_pid=$!
+        window=$(zorvik_wait_window '^Zorvik' "$program_pid" "$START_TIMEOUT" 2>&1) || fail "$name: Chromium $window"
+    fi
     xdotool windowfocus --sync "$window"
 
-    /usr/bin/python3 "$ZORVIK_ROOT/tests/screenreader/lesson.py" "$language" "$log" || fail "$language lesson"
-    zorvik_wait_exit "$program_pid" "$EXIT_TIMEOUT" || fail "$language: Escape did not end the program"
-    program_pid=
-    ((exit_status == 0)) || fail "$language: the program ended with status $exit_status"
-    sed -n "s/^.*SPEECH OUTPUT: '\(.*\)' \{0,1\}{'established.*$/\1/p" "$log" >"$logs/heard-$language.txt"
+    /usr/bin/python3 "$ZORVIK_ROOT/tests/screenreader/lesson.py" "$kind" "$language" "$log" || fail "$name lesson"
+    if [ "$kind" = lesson ]; then
+        zorvik_wait_exit "$program_pid" "$EXIT_TIMEOUT" || fail "$name: Escape did not end the program"
+        program_pid=
+        ((exit_status == 0)) || fail "$name: the program ended with status $exit_status"
+    fi
+    sed -n "s/^.*SPEECH OUTPUT: '\(.*\)' \{0,1\}{'established.*$/\1/p" "$log" >"$logs/heard-$name.txt"
     exit 0
 fi
 
@@ -107,6 +153,19 @@ echo "Polish lesson"
 zorvik_desktop bash "$0" lesson pl pl_PL.UTF-8 "$work" || exit 1
 echo "English lesson"
 zorvik_desktop bash "$0" lesson en C.UTF-8 "$work" || exit 1
+
+# The same lesson in Chromium, on the browser build (built for Debian 12
+# only; the test command's browser stage has built it already).
+if reason=$(zorvik_cross_release browser 2>&1); then
+    zorvik_install chromium nodejs
+    site=$(bash "$ZORVIK_ROOT/scripts/package-web.sh" | tail -n 1) || fail "the browser build"
+    echo "Polish lesson in the browser"
+    zorvik_desktop bash "$0" browser-lesson pl pl_PL.UTF-8 "$work" "$site" || exit 1
+    echo "English lesson in the browser"
+    zorvik_desktop bash "$0" browser-lesson en C.UTF-8 "$work" "$site" || exit 1
+else
+    echo "No lesson in the browser: $reason"
+fi
 
 # A fully right check is followed by the next task after the pause; its
 # feedback must have been said by then. The length is the speech's own,
