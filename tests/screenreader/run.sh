@@ -13,8 +13,8 @@
 # headless, its accessibility on), on that build served from 127.0.0.1:
 # the page's live region and the window's active element are all Orca has
 # there. Orca's logs are left in build-screenreader/. Takes about three
-# minutes once the browser build exists (the test command's browser stage
-# makes it first; alone, the first run builds it).
+# minutes once the browser build exists (scripts/package-web.sh, which the
+# stage runs; the first time it builds Qt for the browser too).
 #
 # The test command's stage "screen reader". Run alone, from anywhere:
 #     bash tests/screenreader/run.sh
@@ -154,8 +154,8 @@ zorvik_desktop bash "$0" lesson pl pl_PL.UTF-8 "$work" || exit 1
 echo "English lesson"
 zorvik_desktop bash "$0" lesson en C.UTF-8 "$work" || exit 1
 
-# The same lesson in Chromium, on the browser build (built for Debian 12
-# only; the test command's browser stage has built it already).
+# The same lesson in Chromium, on the browser build (made for Debian 12
+# only).
 if reason=$(zorvik_cross_release browser 2>&1); then
     zorvik_install chromium nodejs
     site=$(bash "$ZORVIK_ROOT/scripts/package-web.sh" | tail -n 1) || fail "the browser build"
