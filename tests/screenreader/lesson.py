@@ -190,6 +190,12 @@ class Pupil:
         self.ears.skip()
         key('Return')
 
+    def results(self, bin_hex_checks, u2_checks, what):
+        """The results page, with each drill's checks still needed."""
+        results = self.ears.wait(self.said['results'], what)
+        if results.groups() != (self.countdown(bin_hex_checks), self.countdown(u2_checks)):
+            fail('the results page said %r' % results.group(0))
+
     def right_check(self, score, standing):
         match = self.ears.wait(self.said['right'], 'a right check')
         if (int(match.group(1)), int(match.group(2))) != score or match.group(3) != standing:
@@ -269,9 +275,7 @@ def browser_lesson(pupil, ears):
     else:
         fail('did not reach the tab U2 by Shift+Tab')
     pupil.move('Right')
-    results = ears.wait(said['results'], 'the results page')
-    if results.groups() != (pupil.countdown(10), pupil.countdown(8)):
-        fail('the results page said %r' % results.group(0))
+    pupil.results(10, 8, 'the results page')
     pupil.move('Left')
     ears.wait(said['u2 task'], 'the U2 task on its page')
     key(said['answer key'])
@@ -296,18 +300,14 @@ def main():
 
     # Ctrl+Tab: the results, then the page BIN HEX with its task.
     pupil.move('ctrl+Tab')
-    results = ears.wait(said['results'], 'the results page')
-    if results.groups() != (pupil.countdown(10), pupil.countdown(8)):
-        fail('the results page said %r' % results.group(0))
+    pupil.results(10, 8, 'the results page')
     pupil.move('ctrl+Tab')
     task = ears.wait(said['bin hex task'], 'the BIN HEX task on its page')
     bin_hex_drill(pupil, task, ears)
 
     pupil.move('ctrl+Tab')
     pupil.move('ctrl+Tab')
-    results = ears.wait(said['results'], 'the results page at the end')
-    if results.groups() != (pupil.countdown(8), pupil.countdown(8)):
-        fail('the results page said %r' % results.group(0))
+    pupil.results(8, 8, 'the results page at the end')
 
     # Back to BIN HEX, and Escape in its answer box ends the program.
     pupil.move('ctrl+Tab')
