@@ -12,8 +12,9 @@ export const chromium = process.env.ZORVIK_CHROMIUM ?? '/usr/bin/chromium';
 
 // A fresh browser with an empty profile whose languages are `languages`
 // (what navigator.languages reports; headless Chromium takes them from
-// --accept-lang, not from --lang). Resolves to { browser, close() }.
-export async function launch({ languages = 'en-GB,en', width = 800, height = 600 } = {}) {
+// --accept-lang, not from --lang), started with extraArgs besides the
+// usual flags. Resolves to { browser, close() }.
+export async function launch({ languages = 'en-GB,en', width = 800, height = 600, extraArgs = [] } = {}) {
     const profile = await mkdtemp(join(tmpdir(), 'zorvik-chromium-'));
     const args = [
         `--accept-lang=${languages}`,
@@ -27,6 +28,7 @@ export async function launch({ languages = 'en-GB,en', width = 800, height = 600
         // No GPU here: WebGL, which Qt draws with, runs on SwiftShader.
         '--enable-unsafe-swiftshader',
         '--use-angle=swiftshader',
+        ...extraArgs,
     ];
     // Chromium's sandbox refuses to start as root, as CI runs.
     if (process.getuid?.() === 0)

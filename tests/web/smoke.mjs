@@ -9,7 +9,9 @@
 // show the pattern's value and a click on a tab must turn the page; Escape
 // in the answer must end the lesson with the page saying so in the same
 // language, and its link must start the program again. The page must ask
-// for nothing but its own address. Pictures go to the output folder.
+// for nothing but its own address. In a browser without WebGL the page must
+// say why there is no window, in the browser's language. Pictures go to the
+// output folder.
 // Usage: node tests/web/smoke.mjs SITE OUTPUT
 import { execFileSync } from 'node:child_process';
 import { mkdir, writeFile } from 'node:fs/promises';
@@ -27,9 +29,11 @@ await mkdir(output, { recursive: true });
 
 const languages = [
     { name: 'pl', accept: 'pl-PL,pl', score: 'Wynik:', answer: 'o', pages: ['BIN', 'U2', 'Wyniki'],
-      ended: 'Zorvik zakończył pracę.', again: 'Zacznij od nowa' },
+      ended: 'Zorvik zakończył pracę.', again: 'Zacznij od nowa',
+      cannotDraw: 'Ta przeglądarka nie może narysować okna Zorvika: nie działa w niej WebGL.' },
     { name: 'en', accept: 'en-GB,en', score: 'Score:', answer: 'a', pages: ['BIN', 'U2', 'Results'],
-      ended: 'Zorvik has ended.', again: 'Start again' },
+      ended: 'Zorvik has ended.', again: 'Start again',
+      cannotDraw: 'This browser cannot draw the Zorvik window: WebGL does not work in it.' },
 ];
 const failures = [];
 const check = (condition, what) => {
@@ -207,6 +211,31 @@ try {
             const foreign = asked.filter((url) => !url.startsWith(server.url));
             check(foreign.length === 0, `the page asks only its own address (${foreign.join(' ') || 'nothing else'})`);
             await writeFile(join(output, `${language.name}-requests.txt`), asked.join('\n') + '\n');
+        } finally {
+            await chromium.close();
+        }
+    }
+
+    // A browser without WebGL: the page says why there is no window, and
+    // what to do, in the browser's language, and downloads no program.
+    for (const language of languages) {
+        console.log(`--- the browser in ${language.accept}, without WebGL`);
+        const chromium = await launch({ languages: language.accept, extraArgs: ['--disable-webgl'] });
+        try {
+            const page = await chromium.browser.newPage();
+            const asked = [];
+            page.on('request', (request) => asked.push(request.url()));
+            await page.goto(server.url);
+            await page.waitForSelector('#cannot', { visible: true, timeout: 30000 }).catch(() => {});
+            const said = await page.evaluate(() => ({
+                message: document.getElementById('cannot-message').textContent,
+                advice: document.getElementById('cannot-advice').children.length,
+                lang: document.documentElement.lang,
+            }));
+            await page.screenshot({ path: join(output, `${language.name}-no-webgl.png`) });
+            check(said.message === language.cannotDraw && said.advice === 3 && said.lang === language.name,
+                `without WebGL the page says why in ${language.name}, with three things to try ("${said.message}")`);
+            check(!asked.some((url) => url.endsWith('.wasm')), 'without WebGL the program is not downloaded');
         } finally {
             await chromium.close();
         }
