@@ -96,32 +96,60 @@ if(BUILD_TESTING)
     add_test(NAME web_listen
         COMMAND ${ZORVIK_NODE} ${zorvik_web_driver}/listen.mjs ${CMAKE_CURRENT_BINARY_DIR}/site)
     set_tests_properties(web_listen PROPERTIES LABELS "web;system" TIMEOUT 600)
+    # On a phone and on a tablet, in emulation: the window fits and takes
+    # taps and an on-screen keyboard (tests/web/phone.mjs), with its
+    # pictures left in phone/.
+    add_test(NAME web_phone
+        COMMAND ${ZORVIK_NODE} ${zorvik_web_driver}/phone.mjs ${CMAKE_CURRENT_BINARY_DIR}/site
+            ${CMAKE_CURRENT_BINARY_DIR}/phone)
+    set_tests_properties(web_phone PROPERTIES LABELS "web;system" TIMEOUT 900)
+    # Offline after the first visit, installable, and a new version taken
+    # on the next visit online (tests/web/offline.mjs), on a copy of the
+    # site whose service worker the build's own step writes again.
+    add_test(NAME web_offline
+        COMMAND ${ZORVIK_NODE} ${zorvik_web_driver}/offline.mjs ${CMAKE_CURRENT_BINARY_DIR}/site
+            ${CMAKE_COMMAND} ${CMAKE_CURRENT_SOURCE_DIR})
+    set_tests_properties(web_offline PROPERTIES LABELS "web;system" TIMEOUT 600)
 endif()
 
 # A folder any static web server can serve: the page with the program's
-# title and icon, Qt's loader, the program. The page's own files are in web/.
-function(zorvik_web_site target folder title)
-    # The arguments after the title go to the target: ALL makes the site
-    # part of the everyday build.
+# title and icon, Qt's loader, the program, and what makes it an app that
+# works offline: the manifest with the icons an installed app shows, and
+# the service worker that keeps every file (written last, as it names
+# them). The page's own files are in web/.
+function(zorvik_web_site target folder title description)
+    # The arguments after the description go to the target: ALL makes the
+    # site part of the everyday build.
     set(ZORVIK_PAGE_TITLE ${title})
+    set(ZORVIK_PAGE_DESCRIPTION ${description})
     set(ZORVIK_PAGE_PROGRAM ${target})
     set(ZORVIK_PAGE_ICON zorvik.png)
     configure_file(${PROJECT_SOURCE_DIR}/web/index.html.in ${target}-index.html @ONLY)
+    configure_file(${PROJECT_SOURCE_DIR}/web/manifest.webmanifest.in ${target}-manifest.webmanifest @ONLY)
     set(page ${CMAKE_CURRENT_BINARY_DIR}/${target}-index.html)
-    set(icon ${PROJECT_SOURCE_DIR}/resources/icons/zorvik-32.png)
+    set(manifest ${CMAKE_CURRENT_BINARY_DIR}/${target}-manifest.webmanifest)
+    set(icons ${PROJECT_SOURCE_DIR}/resources/icons)
+    set(worker ${PROJECT_SOURCE_DIR}/web/service-worker.js.in)
+    set(version ${PROJECT_SOURCE_DIR}/cmake/web-site-version.cmake)
     add_custom_command(OUTPUT ${folder}/index.html
         COMMAND ${CMAKE_COMMAND} -E rm -rf ${folder}
         COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
         COMMAND ${CMAKE_COMMAND} -E copy ${page} ${folder}/index.html
-        COMMAND ${CMAKE_COMMAND} -E copy ${icon} ${folder}/zorvik.png
+        COMMAND ${CMAKE_COMMAND} -E copy ${manifest} ${folder}/manifest.webmanifest
+        COMMAND ${CMAKE_COMMAND} -E copy ${icons}/zorvik-32.png ${folder}/zorvik.png
+        COMMAND ${CMAKE_COMMAND} -E copy ${icons}/zorvik-256.png ${icons}/zorvik.svg ${folder}
         COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE_DIR:${target}>/qtloader.js $<TARGET_FILE:${target}>
             $<TARGET_FILE_DIR:${target}>/${target}.wasm ${folder}
-        DEPENDS ${target} ${page} ${icon}
+        COMMAND ${CMAKE_COMMAND} -DSITE=${folder} -DTEMPLATE=${worker} -P ${version}
+        DEPENDS ${target} ${page} ${manifest} ${icons}/zorvik-32.png ${icons}/zorvik-256.png ${icons}/zorvik.svg
+            ${worker} ${version}
         COMMENT "Putting ${target}'s page together in ${folder}"
         VERBATIM)
     add_custom_target(${target}_site ${ARGN} DEPENDS ${folder}/index.html)
 endfunction()
-zorvik_web_site(zorvik ${CMAKE_CURRENT_BINARY_DIR}/site ${ZORVIK_APP_NAME} ALL)
+# The manifest, like the page before the program starts, speaks Polish.
+zorvik_web_site(zorvik ${CMAKE_CURRENT_BINARY_DIR}/site ${ZORVIK_APP_NAME}
+    "Ćwicz zapis liczb w systemie dwójkowym, szesnastkowym i w kodzie U2" ALL)
 
 # The benchmark's baseline, the floor of Qt in a browser: the bare window
 # of the desktop benchmark (bench/bare.cpp), built and served the same way.
@@ -132,4 +160,4 @@ zorvik_build_flags(bare)
 set_target_properties(bare PROPERTIES EXCLUDE_FROM_ALL ON)
 set_property(TARGET bare APPEND PROPERTY QT_WASM_EXTRA_EXPORTED_METHODS ENV)
 qt_finalize_target(bare)
-zorvik_web_site(bare ${CMAKE_CURRENT_BINARY_DIR}/bench/bare "Bare")
+zorvik_web_site(bare ${CMAKE_CURRENT_BINARY_DIR}/bench/bare "Bare" "A bare Qt window")

@@ -20,16 +20,24 @@ const types = {
     '.svg': 'image/svg+xml',
     '.css': 'text/css; charset=utf-8',
     '.ico': 'image/x-icon',
+    '.webmanifest': 'application/manifest+json',
 };
 
-// Resolves to { url, requests, close() } once the server listens. `pages`
-// maps paths to HTML served in place of files (a test's own page).
+// Resolves to { url, requests, close(), cutOff(yes) } once the server
+// listens. `pages` maps paths to HTML served in place of files (a test's
+// own page). While cut off, every request is recorded and its connection
+// dropped unanswered, as a network that is gone fails it.
 export function serve(folder, port = 0, pages = {}) {
     const root = resolve(folder);
     const requests = [];
+    let cut = false;
     const server = createServer(async (request, response) => {
         const path = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname);
         requests.push(path);
+        if (cut) {
+            request.socket.destroy();
+            return;
+        }
         if (pages[path] !== undefined) {
             response.writeHead(200, { 'Content-Type': types['.html'], 'Cache-Control': 'no-cache' });
             response.end(pages[path]);
@@ -62,6 +70,7 @@ export function serve(folder, port = 0, pages = {}) {
                 url: `http://127.0.0.1:${server.address().port}/`,
                 requests,
                 close: () => new Promise((closed) => server.close(closed)),
+                cutOff: (yes) => { cut = yes; },
             });
         });
     });

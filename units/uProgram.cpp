@@ -125,12 +125,23 @@ void ShowProgramWindow(QWidget &window)
     // In the browser a top-level window opens full screen, which would
     // stretch the panels laid out around controls at fixed places; the
     // window keeps the size the layout gives it, in the middle of the page
-    // (where Qt puts it by itself, it may hang over the page's edge).
+    // (where Qt puts it by itself, it may hang over the page's edge). The
+    // page zooms itself so that the whole window fits a phone's screen, and
+    // turning the phone changes the page's size: the window follows the
+    // middle.
     window.showNormal();
-    const QRect page = window.screen()->availableGeometry();
-    const QSize frame = window.frameGeometry().size();
-    window.move(page.x() + std::max(0, (page.width() - frame.width()) / 2),
-        page.y() + std::max(0, (page.height() - frame.height()) / 2));
+    const auto centre = [&window] {
+        const QRect page = window.screen()->availableGeometry();
+        const QSize frame = window.frameGeometry().size();
+        window.move(page.x() + std::max(0, (page.width() - frame.width()) / 2),
+            page.y() + std::max(0, (page.height() - frame.height()) / 2));
+    };
+    centre();
+    QObject::connect(window.screen(), &QScreen::availableGeometryChanged, &window, centre);
+    emscripten::val detail = emscripten::val::object();
+    detail.set("width", window.frameGeometry().width());
+    detail.set("height", window.frameGeometry().height());
+    TellPage("zorvik-window", detail);
 #else
     window.show();
 #endif
