@@ -67,3 +67,55 @@ export function words(file, scale = 1) {
             width: Number(f[8]) / scale, height: Number(f[9]) / scale,
         }));
 }
+
+// The white rectangles of a picture (every pixel at least 250 in each
+// channel), `min` to `max` pixels on each side: the boxes the window draws
+// for a pupil's input. Each is found by its top line, measured down its
+// middle, so that rounded corners do not hide it. Each as { x, y, width, height }.
+export function whiteRectangles(picture, min, max) {
+    const white = (x, y) => picture.pixel(x, y).every((value) => value >= 250);
+    const found = [];
+    for (let y = 1; y < picture.height - 1; ++y) {
+        for (let x = 1; x < picture.width - 1; ++x) {
+            if (!white(x, y) || white(x - 1, y))
+                continue;
+            let width = 0, height = 0;
+            while (x + width < picture.width && white(x + width, y))
+                ++width;
+            const middle = x + (width >> 1);
+            if (white(middle, y - 1))
+                continue;
+            while (y + height < picture.height && white(middle, y + height))
+                ++height;
+            if (width >= min && width <= max && height >= min && height <= max)
+                found.push({ x, y, width, height });
+        }
+    }
+    return found;
+}
+
+// The box around everything unlike the picture's top left pixel (the
+// page's background). A line of one colour across the whole picture is not
+// counted: a zoomed canvas may end with a line blended at its last pixel.
+export function drawnBox(picture) {
+    const background = picture.pixel(0, 0);
+    const unlike = ([r, g, b], [R, G, B]) => Math.abs(r - R) + Math.abs(g - G) + Math.abs(b - B) > 30;
+    let left = picture.width, top = picture.height, right = -1, bottom = -1;
+    for (let y = 0; y < picture.height; ++y) {
+        const first = picture.pixel(0, y);
+        let uniform = true;
+        for (let x = 1; x < picture.width && uniform; ++x)
+            uniform = !unlike(picture.pixel(x, y), first);
+        if (uniform)
+            continue;
+        for (let x = 0; x < picture.width; ++x) {
+            if (unlike(picture.pixel(x, y), background)) {
+                left = Math.min(left, x);
+                right = Math.max(right, x);
+                top = Math.min(top, y);
+                bottom = Math.max(bottom, y);
+            }
+        }
+    }
+    return { left, top, right, bottom };
+}

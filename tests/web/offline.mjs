@@ -1,0 +1,134 @@
+// SPDX-FileCopyrightText: 2026 Zorvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
+// The browser build as an app that works offline, in headless Chromium, on
+// a copy of the site served on 127.0.0.1 as a school would serve it:
+//  - the first visit keeps the site's files, and Chromium finds the page
+//    installable as an app (its manifest, icons and service worker);
+//  - with the network off (the DevTools protocol's offline mode) the next
+//    visit draws the window and a check scores, and nothing is asked of the
+//    server;
+//  - a new version put on the server (the page changed, the service worker
+//    written again by the build's own step) replaces the kept one on the
+//    next visit online, and is the one kept offline from then on.
+// Usage: node tests/web/offline.mjs SITE CMAKE SOURCE
+import { execFileSync } from 'node:child_process';
+import { cp, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { launch } from './browser.mjs';
+import { serve } from '../../scripts/serve.mjs';
+
+const [site, cmake, source] = process.argv.slice(2);
+if (!site || !cmake || !source) {
+    console.error('usage: node tests/web/offline.mjs SITE CMAKE SOURCE');
+    process.exit(2);
+}
+
+const failures = [];
+const check = (condition, what) => {
+    console.log(`${condition ? 'ok' : 'FAILED'}: ${what}`);
+    if (!condition)
+        failures.push(what);
+    return condition;
+};
+const pause = (milliseconds) => new Promise((done) => setTimeout(done, milliseconds));
+
+// Put into the page before its own scripts: what the program says, kept.
+function listen() {
+    window.zorvikSaid = [];
+    window.addEventListener('zorvik-said', (event) => window.zorvikSaid.push(event.detail.message));
+}
+async function said(page, test, seconds = 60) {
+    const end = Date.now() + seconds * 1000;
+    while (Date.now() < end) {
+        const messages = await page.evaluate(() => window.zorvikSaid ?? []).catch(() => []);
+        if (test(messages))
+            return messages;
+        await pause(200);
+    }
+    return null;
+}
+const kept = (page) => page.evaluate(async () => ({
+    controlled: Boolean(navigator.serviceWorker.controller),
+    caches: await caches.keys(),
+}));
+const version = async (folder) => (await readFile(join(folder, 'service-worker.js'), 'utf8'))
+    .match(/'zorvik-([0-9a-f]+)'/)?.[1];
+
+// A visit: the page (re)loaded, the window up with its first task said,
+// then a check by keyboard that the program scores.
+async function visit(page, what, load) {
+    await load();
+    if (!check(await said(page, (messages) => messages.length > 0) !== null, `${what}: the window is up`))
+        return;
+    await page.keyboard.down('Alt');
+    await page.keyboard.press('a');
+    await page.keyboard.up('Alt');
+    await page.keyboard.type('5');
+    await page.keyboard.press('Enter');
+    const messages = await said(page, (messages) => messages.some((message) => /Score \d+ of 2/.test(message)), 10);
+    check(messages !== null, `${what}: a check scores`);
+}
+
+const folder = await mkdtemp(join(tmpdir(), 'zorvik-offline-'));
+const server = await serve(folder);
+const chromium = await launch({ languages: 'en-GB,en' });
+try {
+    await cp(site, folder, { recursive: true });
+    const first = await version(folder);
+    const page = await chromium.browser.newPage();
+    page.on('pageerror', (error) => check(false, `no error on the page (${error.message})`));
+    await page.evaluateOnNewDocument(listen);
+    const cdp = await page.createCDPSession();
+
+    await visit(page, 'the first visit', () => page.goto(server.url));
+    let state = await kept(page);
+    check(state.controlled && state.caches.includes(`zorvik-${first}`),
+        `the first visit keeps the site's files (${state.caches.join(', ') || 'nothing kept'})`);
+    const { installabilityErrors: errors } = await cdp.send('Page.getInstallabilityErrors');
+    check(errors.length === 0, `Chromium can install it as an app (${errors.map((error) => error.errorId).join(', ') || 'no errors'})`);
+    const { url: manifest } = await cdp.send('Page.getAppManifest');
+    check(manifest.endsWith('/manifest.webmanifest'), `the page names its manifest (${manifest})`);
+
+    // Offline: the program works, and downloads nothing. The page's
+    // offline mode does not reach the browser's own question whether the
+    // service worker changed, which a network that is gone fails: the
+    // server fails it here.
+    await page.setOfflineMode(true);
+    server.cutOff(true);
+    server.requests.length = 0;
+    await visit(page, 'offline', () => page.reload());
+    const asked = server.requests.filter((path) => path !== '/service-worker.js');
+    check(asked.length === 0, `offline, nothing but whether there is a new version is asked (${asked.join(' ') || 'nothing else'})`);
+    const fromNetwork = await page.evaluate(() => performance.getEntriesByType('resource')
+        .filter((entry) => entry.transferSize > 0).map((entry) => entry.name));
+    check(fromNetwork.length === 0, `offline, nothing is downloaded (${fromNetwork.join(' ') || 'nothing'})`);
+
+    // A new version on the server replaces the kept one on the next visit online.
+    const marker = '<meta name="zorvik-test-build" content="changed">';
+    const index = join(folder, 'index.html');
+    await writeFile(index, (await readFile(index, 'utf8')).replace('<head>', `<head>\n${marker}`));
+    execFileSync(cmake, [`-DSITE=${folder}`, `-DTEMPLATE=${join(source, 'web/service-worker.js.in')}`,
+        '-P', join(source, 'cmake/web-site-version.cmake')]);
+    const second = await version(folder);
+    check(second && second !== first, `a changed page is a new version (${first} to ${second})`);
+    await page.setOfflineMode(false);
+    server.cutOff(false);
+    await visit(page, 'the next visit online', () => page.reload());
+    const changed = () => page.evaluate(() => document.querySelector('meta[name="zorvik-test-build"]') !== null);
+    check(await changed(), 'the next visit online shows the new version');
+    state = await kept(page);
+    check(state.caches.length === 1 && state.caches[0] === `zorvik-${second}`,
+        `only the new version is kept (${state.caches.join(', ')})`);
+    await page.setOfflineMode(true);
+    server.cutOff(true);
+    await visit(page, 'offline again', () => page.reload());
+    check(await changed(), 'offline again, the new version starts');
+} finally {
+    await chromium.close();
+    await server.close();
+    await rm(folder, { recursive: true, force: true });
+}
+console.log(failures.length ? `offline: ${failures.length} FAILED` : 'offline: all passed');
+process.exit(failures.length ? 1 : 0);
