@@ -7,13 +7,19 @@
 //    served and gzipped (what a web server with compression sends);
 //  - start: the time from navigation to the first frame that shows the
 //    window as it stays (for Zorvik, with its tasks drawn), each in a fresh
-//    browser with an empty profile, the two taken in turns.
+//    browser with an empty profile, the two taken in turns:
+//     - the first visit;
+//     - the second visit, in the same browser with the network gone: the
+//       files come from what the service worker kept;
+//     - the first visit on a phone that is slower than this machine: a
+//       360 x 740 screen, the CPU slowed four times and the network to
+//       Chromium's "Fast 4G" (the DevTools protocol's throttling).
 // It prints the figures and their ratios; it is a benchmark, not a test.
 // Usage: node bench/web.mjs BUILD-WEB [RUNS]
 import { readFile } from 'node:fs/promises';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
-import { launch } from '../tests/web/browser.mjs';
+import { launch, PredefinedNetworkConditions } from '../tests/web/browser.mjs';
 import { serve } from '../scripts/serve.mjs';
 
 const [build, runsText] = process.argv.slice(2);
@@ -67,23 +73,46 @@ function watchFrames() {
     };
 }
 
-// One start in a fresh browser: the first frame equal to one the window
-// shows once it has settled (a text cursor may blink: any of the last
-// second's frames will do).
-async function start(server, program) {
+// The first frame equal to one the window shows once it has settled (a
+// text cursor may blink: any of the last second's frames will do), in ms
+// after the page's navigation.
+async function shown(page) {
+    await page.waitForFunction(() => window.zorvikFrames?.length > 0, { timeout: 300000 });
+    await new Promise((done) => setTimeout(done, 4000));
+    const frames = await page.evaluate(() => window.zorvikFrames);
+    const last = frames[frames.length - 1].time;
+    const settled = new Set(frames.filter((frame) => frame.time >= last - 1000).map((frame) => frame.hash));
+    return frames.find((frame) => settled.has(frame.hash)).time;
+}
+
+// One start in a fresh browser, as a first visit, a second visit without
+// the network, or a first visit on a slow phone. Resolves to the time and
+// the paths the server was asked for.
+async function start(server, program, visit = 'first') {
     const chromium = await launch();
     try {
         const page = await chromium.browser.newPage();
         await page.evaluateOnNewDocument(watchFrames);
+        if (visit === 'phone') {
+            await page.setViewport({ width: 360, height: 740, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+            await page.emulateCPUThrottling(4);
+            await page.emulateNetworkConditions(PredefinedNetworkConditions['Fast 4G']);
+        }
+        server.requests.length = 0;
         await page.goto(server.url + program.path);
-        await page.waitForFunction(() => window.zorvikFrames?.length > 0, { timeout: 120000 });
-        await new Promise((done) => setTimeout(done, 4000));
-        const frames = await page.evaluate(() => window.zorvikFrames);
-        const last = frames[frames.length - 1].time;
-        const settled = new Set(frames.filter((frame) => frame.time >= last - 1000).map((frame) => frame.hash));
-        const first = frames.find((frame) => settled.has(frame.hash));
-        return { shown: first.time, firstDraw: frames[0].time, frames: frames.length };
+        let time = await shown(page);
+        if (visit === 'second') {
+            await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+            await page.setOfflineMode(true);
+            server.cutOff(true);
+            server.requests.length = 0;
+            await page.reload();
+            time = await shown(page);
+            server.cutOff(false);
+        }
+        return { time, asked: [...server.requests] };
     } finally {
+        server.cutOff(false);
         await chromium.close();
     }
 }
@@ -94,26 +123,34 @@ const median = (values) => {
     return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
 };
 
+const visits = [
+    { name: 'first', what: 'first visit' },
+    { name: 'second', what: 'second visit, offline' },
+    { name: 'phone', what: 'first visit, slow phone' },
+];
 const server = await serve(build);
 try {
-    // Size: what one start asked for, file by file.
+    // Size: what one first visit downloads, file by file, and what a
+    // second one asks for.
     for (const program of programs) {
-        server.requests.length = 0;
-        await start(server, program);
+        const { asked } = await start(server, program);
         program.files = [];
-        for (const path of new Set(server.requests)) {
+        for (const path of new Set(asked)) {
             const body = await readFile(join(build, path.endsWith('/') ? path + 'index.html' : path));
             program.files.push({ path, raw: body.length, gzip: gzipSync(body, { level: 9 }).length });
         }
         program.raw = program.files.reduce((sum, file) => sum + file.raw, 0);
         program.gzip = program.files.reduce((sum, file) => sum + file.gzip, 0);
+        program.againAsked = (await start(server, program, 'second')).asked;
     }
-    // Start: in turns, so that whatever else the machine does falls on both.
+    // Start: in turns, so that whatever else the machine does falls on all.
     for (const program of programs)
-        program.times = [];
+        program.times = Object.fromEntries(visits.map((visit) => [visit.name, []]));
     for (let run = 0; run < runs; ++run) {
-        for (const program of programs)
-            program.times.push((await start(server, program)).shown);
+        for (const visit of visits) {
+            for (const program of programs)
+                program.times[visit.name].push((await start(server, program, visit.name)).time);
+        }
     }
 } finally {
     await server.close();
@@ -122,13 +159,21 @@ try {
 const kB = (bytes) => `${(bytes / 1024).toFixed(0)} KiB`;
 const [bare, zorvik] = programs;
 for (const program of programs) {
-    console.log(`${program.name}: downloads`);
+    console.log(`${program.name}: downloads on the first visit`);
     for (const file of program.files)
         console.log(`  ${file.path.padEnd(28)} ${kB(file.raw).padStart(10)} raw ${kB(file.gzip).padStart(10)} gzip`);
     console.log(`  ${'all'.padEnd(28)} ${kB(program.raw).padStart(10)} raw ${kB(program.gzip).padStart(10)} gzip`);
-    program.median = median(program.times);
-    console.log(`  first frame as it stays, ms after navigation (${runs} starts): median ${program.median.toFixed(0)},`
-        + ` all ${program.times.map((time) => time.toFixed(0)).join(' ')}`);
+    console.log(`  asked on the second visit, offline: ${program.againAsked.join(' ') || 'nothing'}`);
+    program.median = {};
+    for (const visit of visits) {
+        const times = program.times[visit.name];
+        program.median[visit.name] = median(times);
+        console.log(`  ${visit.what}: first frame as it stays, ms after navigation (${runs} starts): `
+            + `median ${program.median[visit.name].toFixed(0)}, all ${times.map((time) => time.toFixed(0)).join(' ')}`);
+    }
+    console.log(`  second visit offline / first visit: ${(program.median.second / program.median.first).toFixed(2)}x;`
+        + ` slow phone / first visit: ${(program.median.phone / program.median.first).toFixed(2)}x`);
 }
 console.log(`Zorvik / bare window: download ${(zorvik.raw / bare.raw).toFixed(2)}x raw, `
-    + `${(zorvik.gzip / bare.gzip).toFixed(2)}x gzip; start ${(zorvik.median / bare.median).toFixed(2)}x`);
+    + `${(zorvik.gzip / bare.gzip).toFixed(2)}x gzip; start `
+    + visits.map((visit) => `${(zorvik.median[visit.name] / bare.median[visit.name]).toFixed(2)}x ${visit.what}`).join(', '));

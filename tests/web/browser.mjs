@@ -8,6 +8,9 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import puppeteer from 'puppeteer-core';
 
+// The network profiles of Chromium's DevTools, for throttled starts.
+export { PredefinedNetworkConditions } from 'puppeteer-core';
+
 export const chromium = process.env.ZORVIK_CHROMIUM ?? '/usr/bin/chromium';
 
 // A fresh browser with an empty profile whose languages are `languages`

@@ -94,6 +94,15 @@ export function whiteRectangles(picture, min, max) {
     return found;
 }
 
+// The first row of `count` white rectangles `min` to `max` pixels on each
+// side, left to right (the bit boxes of the page shown), or [] if none.
+export function rowOfBoxes(picture, min, max, count = 8) {
+    const rows = new Map();
+    for (const box of whiteRectangles(picture, min, max))
+        rows.set(box.y, [...(rows.get(box.y) ?? []), box]);
+    return ([...rows.values()].find((row) => row.length === count) ?? []).sort((a, b) => a.x - b.x);
+}
+
 // The box around everything unlike the picture's top left pixel (the
 // page's background). A line of one colour across the whole picture is not
 // counted: a zoomed canvas may end with a line blended at its last pixel.

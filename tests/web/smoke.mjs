@@ -17,7 +17,7 @@ import { execFileSync } from 'node:child_process';
 import { mkdir, writeFile } from 'node:fs/promises';
 import { join } from 'node:path';
 import { launch } from './browser.mjs';
-import { decodePng, words } from './picture.mjs';
+import { decodePng, rowOfBoxes, words } from './picture.mjs';
 import { serve } from '../../scripts/serve.mjs';
 
 const [site, output] = process.argv.slice(2);
@@ -80,30 +80,9 @@ function scoreLine(found, caption) {
         .map((word) => word.text).join(' ');
 }
 
-// The eight bit boxes of the page shown: white squares in a row.
-function bitBoxes(picture) {
-    const white = (x, y) => picture.pixel(x, y).every((value) => value >= 250);
-    const boxes = [];
-    for (let y = 1; y < picture.height - 1; ++y) {
-        for (let x = 1; x < picture.width - 1; ++x) {
-            // The top left corner of a white square of 9 to 15 pixels.
-            if (!white(x, y) || white(x - 1, y) || white(x, y - 1))
-                continue;
-            let width = 0, height = 0;
-            while (x + width < picture.width && white(x + width, y))
-                ++width;
-            while (y + height < picture.height && white(x, y + height))
-                ++height;
-            const square = (side) => side >= 9 && side <= 15;
-            if (square(width) && square(height))
-                boxes.push({ x: x + width / 2, y: y + height / 2 });
-        }
-    }
-    const rows = new Map();
-    for (const box of boxes)
-        rows.set(box.y, [...(rows.get(box.y) ?? []), box]);
-    return [...rows.values()].find((row) => row.length === 8) ?? [];
-}
+// The eight bit boxes of the page shown, by their middles.
+const bitBoxes = (picture) => rowOfBoxes(picture, 9, 15)
+    .map((box) => ({ x: box.x + box.width / 2, y: box.y + box.height / 2 }));
 
 // The number above the bit boxes (the task on "U2"), read from that strip
 // of the picture alone, as one line of digits: among the other words
