@@ -13,6 +13,7 @@
 // Usage: node tests/web/listen.mjs SITE
 import { launch } from './browser.mjs';
 import { serve } from '../../scripts/serve.mjs';
+import { check, finish, pause } from './verdict.mjs';
 
 const [site] = process.argv.slice(2);
 if (!site) {
@@ -39,14 +40,6 @@ const languages = [
     },
 ];
 
-const failures = [];
-const check = (condition, what) => {
-    console.log(`${condition ? 'ok' : 'FAILED'}: ${what}`);
-    if (!condition)
-        failures.push(what);
-    return condition;
-};
-const pause = (milliseconds) => new Promise((done) => setTimeout(done, milliseconds));
 const u2Pattern = (number) => (number & 0xff).toString(2).padStart(8, '0');
 const u2Value = (bits) => (parseInt(bits, 2) >= 128 ? parseInt(bits, 2) - 256 : parseInt(bits, 2));
 const spaced = (bits) => bits.split('').join(' ');
@@ -216,5 +209,4 @@ try {
 } finally {
     await server.close();
 }
-console.log(failures.length ? `listen: ${failures.length} FAILED` : 'listen: all passed');
-process.exit(failures.length ? 1 : 0);
+finish('listen');

@@ -18,6 +18,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { launch } from './browser.mjs';
 import { serve } from '../../scripts/serve.mjs';
+import { check, finish, pause } from './verdict.mjs';
 
 const [site, cmake, source] = process.argv.slice(2);
 if (!site || !cmake || !source) {
@@ -25,14 +26,6 @@ if (!site || !cmake || !source) {
     process.exit(2);
 }
 
-const failures = [];
-const check = (condition, what) => {
-    console.log(`${condition ? 'ok' : 'FAILED'}: ${what}`);
-    if (!condition)
-        failures.push(what);
-    return condition;
-};
-const pause = (milliseconds) => new Promise((done) => setTimeout(done, milliseconds));
 
 // Put into the page before its own scripts: what the program says, kept.
 function listen() {
@@ -130,5 +123,4 @@ try {
     await server.close();
     await rm(folder, { recursive: true, force: true });
 }
-console.log(failures.length ? `offline: ${failures.length} FAILED` : 'offline: all passed');
-process.exit(failures.length ? 1 : 0);
+finish('offline');

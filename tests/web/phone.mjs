@@ -15,6 +15,7 @@ import { join } from 'node:path';
 import { launch } from './browser.mjs';
 import { decodePng, drawnBox, rowOfBoxes, whiteRectangles } from './picture.mjs';
 import { serve } from '../../scripts/serve.mjs';
+import { check, finish, pause } from './verdict.mjs';
 
 const [site, output] = process.argv.slice(2);
 if (!site || !output) {
@@ -38,14 +39,6 @@ const languages = [
     { name: 'en', accept: 'en-GB,en', checked: /Score|Right/ },
 ];
 
-const failures = [];
-const check = (condition, what) => {
-    console.log(`${condition ? 'ok' : 'FAILED'}: ${what}`);
-    if (!condition)
-        failures.push(what);
-    return condition;
-};
-const pause = (milliseconds) => new Promise((done) => setTimeout(done, milliseconds));
 
 // Put into the page before its own scripts: what the program tells the
 // page (what it says, the control with the focus, its window's size), kept
@@ -164,5 +157,4 @@ try {
 } finally {
     await server.close();
 }
-console.log(failures.length ? `phone: ${failures.length} FAILED` : 'phone: all passed');
-process.exit(failures.length ? 1 : 0);
+finish('phone');

@@ -19,6 +19,7 @@ import { join } from 'node:path';
 import { launch } from './browser.mjs';
 import { decodePng, rowOfBoxes, words } from './picture.mjs';
 import { serve } from '../../scripts/serve.mjs';
+import { check, finish } from './verdict.mjs';
 
 const [site, output] = process.argv.slice(2);
 if (!site || !output) {
@@ -35,13 +36,6 @@ const languages = [
       ended: 'Zorvik has ended.', again: 'Start again',
       cannotDraw: 'This browser cannot draw the Zorvik window: WebGL does not work in it.' },
 ];
-const failures = [];
-const check = (condition, what) => {
-    console.log(`${condition ? 'ok' : 'FAILED'}: ${what}`);
-    if (!condition)
-        failures.push(what);
-    return condition;
-};
 
 // What is on the screen: a picture (kept as NAME.png) and its words.
 async function look(page, name) {
@@ -222,5 +216,4 @@ try {
 } finally {
     await server.close();
 }
-console.log(failures.length ? `smoke: ${failures.length} FAILED` : 'smoke: all passed');
-process.exit(failures.length ? 1 : 0);
+finish('smoke');
