@@ -46,6 +46,21 @@ QLocale WindowLanguage(const QStringList &uiLanguages)
     return QLocale(QLocale::Polish, QLocale::Poland);
 }
 
+QStringList PreferredLanguages(const QStringList &arguments, const QStringList &uiLanguages)
+{
+    const QString option = QStringLiteral("--language");
+    QStringList languages = uiLanguages;
+    // The program's name comes first; the last choice wins, as with most options.
+    for (qsizetype index = 1; index < arguments.size(); ++index) {
+        const QString &argument = arguments.at(index);
+        if (argument == option && index + 1 < arguments.size())
+            languages.prepend(arguments.at(++index));
+        else if (argument.startsWith(option + QLatin1Char('=')))
+            languages.prepend(argument.mid(option.size() + 1));
+    }
+    return languages;
+}
+
 void InstallTranslations(QCoreApplication &application, const QLocale &language)
 {
     auto program = std::make_unique<QTranslator>(&application);

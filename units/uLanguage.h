@@ -13,6 +13,12 @@ class QCoreApplication;
 // neither, the window stays Polish.
 QLocale WindowLanguage(const QStringList &uiLanguages);
 
+// The desktop's languages with the one the command line chooses, if any,
+// first: "--language uk" or "--language=uk" starts the Ukrainian window on a
+// computer set to Polish, as the menu entries for each language do. A
+// language without a translation falls through to the desktop's.
+QStringList PreferredLanguages(const QStringList &arguments, const QStringList &uiLanguages);
+
 // Installs the program's translation and Qt's own (the edit boxes' context
 // menu) for the language, where they exist; the translators are children of
 // the application. Called before the window is built, which reads them once.

@@ -103,7 +103,8 @@ int RunProgram()
     QApplication::setWindowIcon(WindowIcon());
 
     // Before the window is built: it reads its texts once, as it is set up.
-    const QLocale language = WindowLanguage(QLocale::system().uiLanguages());
+    const QLocale language
+        = WindowLanguage(PreferredLanguages(QCoreApplication::arguments(), QLocale::system().uiLanguages()));
     InstallTranslations(*QCoreApplication::instance(), language);
 #ifdef Q_OS_WASM
     // A screen reader reads the page in its language's voice.
