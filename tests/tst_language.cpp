@@ -1,21 +1,61 @@
 // SPDX-FileCopyrightText: 2026 Zorvik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window in the pupil's language: which translation the desktop's
-// languages choose, the English window at work, and Qt's own texts in the
-// window's language. Run at a scale factor
-// of 1 and again at 2 (see CMakeLists.txt), so that the English texts are
-// seen to fit at both.
+// languages and the command line choose, the English and Ukrainian windows
+// at work, and Qt's own texts in the window's language. Run at a scale
+// factor of 1 and again at 2 (see CMakeLists.txt), so that the translated
+// texts are seen to fit at both.
 #include "Language.h"
 #include "Trainer.h"
+#include "uSpoken.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
 #include <QMenu>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QPushButton>
+#include <QStyleOptionButton>
+#include <QTabBar>
+#include <QXmlStreamReader>
 
 namespace {
 
 const QStringList English {QStringLiteral("en-US"), QStringLiteral("en")};
 const QStringList Polish {QStringLiteral("pl-PL"), QStringLiteral("pl")};
+const QStringList Ukrainian {QStringLiteral("uk-UA"), QStringLiteral("uk")};
+
+// One text of the program as the translations list it.
+struct Message
+{
+    QString context;
+    QString source;
+    bool numerus = false;
+};
+
+// Every text of the program, from the English translation, which the
+// translations test keeps complete; it is compiled into this suite.
+QList<Message> ProgramTexts()
+{
+    QFile file(QStringLiteral(":/sources/zorvik_en.ts"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QList<Message> messages;
+    QString context;
+    QXmlStreamReader xml(&file);
+    while (xml.readNextStartElement() || !xml.atEnd()) {
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == QLatin1String("name"))
+            context = xml.readElementText();
+        else if (xml.name() == QLatin1String("message"))
+            messages.append({context, {}, xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes")});
+        else if (xml.name() == QLatin1String("source"))
+            messages.last().source = xml.readElementText();
+    }
+    return messages;
+}
 
 } // namespace
 
@@ -26,16 +66,24 @@ class TestLanguage : public QObject
 private Q_SLOTS:
     void windowLanguage_data();
     void windowLanguage();
+    void commandLineChoosesTheLanguage_data();
+    void commandLineChoosesTheLanguage();
+    void everyUkrainianTextIsUkrainian();
+    void countdownPlurals_data();
+    void countdownPlurals();
     void scoreLines_data();
     void scoreLines();
     void tenRightChecksAreExcellentOnBothPages();
+    void resultsAltLetterKeepsThePage_data();
     void resultsAltLetterKeepsThePage();
-    void answerAltLetterMovesToTheAnswer();
-    void everyEnglishTextFits_data();
-    void everyEnglishTextFits();
+    void altLetters_data();
+    void altLetters();
+    void everyTextFits_data();
+    void everyTextFits();
     void qtTextsSpeakTheWindowsLanguage_data();
     void qtTextsSpeakTheWindowsLanguage();
-    void qtPolishTextsAreInTheWindowsProgram();
+    void qtTextsAreInTheWindowsProgram_data();
+    void qtTextsAreInTheWindowsProgram();
 };
 
 void TestLanguage::windowLanguage_data()
@@ -54,6 +102,9 @@ void TestLanguage::windowLanguage_data()
     row("English before Polish wins", QStringLiteral("en,pl"), QLocale::English);
     row("German has no translation", QStringLiteral("de-DE,de"), QLocale::Polish);
     row("German, then English", QStringLiteral("de-DE,de,en"), QLocale::English);
+    row("Ukrainian", QStringLiteral("uk-UA,uk"), QLocale::Ukrainian);
+    row("Russian has no translation, then Ukrainian", QStringLiteral("ru-RU,uk-UA"), QLocale::Ukrainian);
+    row("Polish before Ukrainian wins", QStringLiteral("pl-PL,uk-UA"), QLocale::Polish);
     row("nothing at all", QString(), QLocale::Polish);
 }
 
@@ -62,6 +113,80 @@ void TestLanguage::windowLanguage()
     QFETCH(QStringList, uiLanguages);
     QFETCH(QLocale::Language, language);
     QCOMPARE(WindowLanguage(uiLanguages).language(), language);
+}
+
+void TestLanguage::commandLineChoosesTheLanguage_data()
+{
+    QTest::addColumn<QString>("arguments");
+    QTest::addColumn<QStringList>("uiLanguages");
+    QTest::addColumn<QLocale::Language>("language");
+
+    const QString program = QStringLiteral("zorvik ");
+    QTest::newRow("none: the desktop's") << program << Polish << QLocale::Polish;
+    QTest::newRow("Ukrainian on a Polish desktop") << program + QStringLiteral("--language uk") << Polish << QLocale::Ukrainian;
+    QTest::newRow("with an equals sign") << program + QStringLiteral("--language=uk-UA") << Polish << QLocale::Ukrainian;
+    QTest::newRow("English on a Ukrainian desktop") << program + QStringLiteral("--language en") << Ukrainian << QLocale::English;
+    QTest::newRow("Polish on an English desktop") << program + QStringLiteral("--language pl") << English << QLocale::Polish;
+    QTest::newRow("the last choice wins") << program + QStringLiteral("--language en --language uk") << Polish << QLocale::Ukrainian;
+    QTest::newRow("no translation: the desktop's") << program + QStringLiteral("--language de") << English << QLocale::English;
+    QTest::newRow("not a language: the desktop's") << program + QStringLiteral("--language=../../zorvik") << Ukrainian << QLocale::Ukrainian;
+    QTest::newRow("no value: the desktop's") << program + QStringLiteral("--language") << Ukrainian << QLocale::Ukrainian;
+    QTest::newRow("the program's own name is not an option") << QStringLiteral("--language=uk") << Polish << QLocale::Polish;
+}
+
+void TestLanguage::commandLineChoosesTheLanguage()
+{
+    QFETCH(QString, arguments);
+    QFETCH(QStringList, uiLanguages);
+    QFETCH(QLocale::Language, language);
+    const QStringList split = arguments.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QCOMPARE(WindowLanguage(PreferredLanguages(split, uiLanguages)).language(), language);
+}
+
+void TestLanguage::everyUkrainianTextIsUkrainian()
+{
+    // The names the school's subject gives, which every language keeps.
+    const QStringList kept {QStringLiteral("BIN HEX"), QStringLiteral("U2"), QStringLiteral("&HEX:"), QStringLiteral("-%1-")};
+    const QRegularExpression cyrillic(QStringLiteral("\\p{Cyrillic}"));
+    const QList<Message> messages = ProgramTexts();
+    QVERIFY(messages.size() > 50);
+
+    const Language language(Ukrainian);
+    QStringList untranslated;
+    for (const Message &message : messages) {
+        const QString text = QCoreApplication::translate(
+            qPrintable(message.context), qPrintable(message.source), nullptr, message.numerus ? 5 : -1);
+        if (kept.contains(message.source) ? text != message.source : !text.contains(cyrillic))
+            untranslated.append(message.context + QLatin1String(": ") + message.source + QLatin1String(" -> ") + text);
+    }
+    QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(QLatin1String("\n"))));
+}
+
+void TestLanguage::countdownPlurals_data()
+{
+    QTest::addColumn<QStringList>("uiLanguages");
+    QTest::addColumn<int>("checksLeft");
+    QTest::addColumn<QString>("spoken");
+
+    QTest::newRow("English 1") << English << 1 << QStringLiteral("1 check to a grade");
+    QTest::newRow("English 2") << English << 2 << QStringLiteral("2 checks to a grade");
+    // Ukrainian counts in three forms: 1; 2 to 4; 5 to 20.
+    QTest::newRow("Ukrainian 1") << Ukrainian << 1 << QStringLiteral("1 перевірка до оцінки");
+    QTest::newRow("Ukrainian 2") << Ukrainian << 2 << QStringLiteral("2 перевірки до оцінки");
+    QTest::newRow("Ukrainian 4") << Ukrainian << 4 << QStringLiteral("4 перевірки до оцінки");
+    QTest::newRow("Ukrainian 5") << Ukrainian << 5 << QStringLiteral("5 перевірок до оцінки");
+    QTest::newRow("Ukrainian 10") << Ukrainian << 10 << QStringLiteral("10 перевірок до оцінки");
+}
+
+void TestLanguage::countdownPlurals()
+{
+    QFETCH(QStringList, uiLanguages);
+    QFETCH(int, checksLeft);
+    QFETCH(QString, spoken);
+
+    const Language language(uiLanguages);
+    // Two points are possible in each check.
+    QCOMPARE(SpokenStanding(Score {0, 2 * (10 - checksLeft)}), spoken);
 }
 
 void TestLanguage::scoreLines_data()
@@ -129,59 +254,127 @@ void TestLanguage::tenRightChecksAreExcellentOnBothPages()
     QCOMPARE(trainer.text("lbOcena3"), QStringLiteral("excellent"));
 }
 
+void TestLanguage::resultsAltLetterKeepsThePage_data()
+{
+    QTest::addColumn<QStringList>("uiLanguages");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("key");
+
+    QTest::newRow("English") << English << QStringLiteral("&Results") << int(Qt::Key_R);
+    QTest::newRow("Ukrainian") << Ukrainian << QStringLiteral("Результати (&W)") << int(Qt::Key_W);
+}
+
 void TestLanguage::resultsAltLetterKeepsThePage()
 {
-    const Language language(English);
+    QFETCH(QStringList, uiLanguages);
+    QFETCH(QString, caption);
+    QFETCH(int, key);
+
+    const Language language(uiLanguages);
     Trainer trainer;
     QVERIFY(trainer.start());
     auto *pages = trainer.child<QTabWidget>("PageControl1");
-    QCOMPARE(pages->tabText(2), QStringLiteral("&Results"));
+    QCOMPARE(pages->tabText(2), caption);
     QWidget *before = pages->currentWidget();
-    QTest::keyClick(trainer.form.get(), Qt::Key_R, Qt::AltModifier);
+    QTest::keyClick(trainer.form.get(), Qt::Key(key), Qt::AltModifier);
     // A tab's shortcut switches at once, so one turn of the event loop shows it.
     QCoreApplication::processEvents();
     QCOMPARE(pages->currentWidget(), before);
 }
 
-void TestLanguage::answerAltLetterMovesToTheAnswer()
+void TestLanguage::altLetters_data()
 {
-    const Language language(English);
+    QTest::addColumn<QStringList>("uiLanguages");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("key");
+
+    // The control is a button, or the answer box that a caption names. The Ukrainian captions carry the Polish window's Latin letters, which
+    // a Latin keyboard layout types; Qt's keyboard handling on X11 and
+    // Windows finds the same letters on a Ukrainian layout's keys (the
+    // screen-reader lesson presses them there).
+    const QString u2 = QStringLiteral("TabSheet2");
+    const QString binHex = QStringLiteral("TabSheet1");
+    QTest::newRow("English answer") << English << u2 << QStringLiteral("&Answer:") << QStringLiteral("edU2V") << int(Qt::Key_A);
+    QTest::newRow("Ukrainian answer") << Ukrainian << u2 << QStringLiteral("Відп. (&O):") << QStringLiteral("edU2V") << int(Qt::Key_O);
+    QTest::newRow("Ukrainian hex") << Ukrainian << binHex << QStringLiteral("&HEX:") << QStringLiteral("edHEX") << int(Qt::Key_H);
+    QTest::newRow("Ukrainian check, U2") << Ukrainian << u2 << QStringLiteral("ОК (&C)") << QStringLiteral("bbCheck") << int(Qt::Key_C);
+    QTest::newRow("Ukrainian next, U2") << Ukrainian << u2 << QStringLiteral("Далі (&N)") << QStringLiteral("Button4") << int(Qt::Key_N);
+    QTest::newRow("Ukrainian check, BIN HEX") << Ukrainian << binHex << QStringLiteral("ОК (&C)") << QStringLiteral("Button2") << int(Qt::Key_C);
+    QTest::newRow("Ukrainian next, BIN HEX") << Ukrainian << binHex << QStringLiteral("Далі (&N)") << QStringLiteral("Button1") << int(Qt::Key_N);
+}
+
+void TestLanguage::altLetters()
+{
+    QFETCH(QStringList, uiLanguages);
+    QFETCH(QString, page);
+    QFETCH(QString, caption);
+    QFETCH(QString, control);
+    QFETCH(int, key);
+
+    const Language language(uiLanguages);
     Trainer trainer;
     QVERIFY(trainer.start());
-    QCOMPARE(trainer.text("Label13"), QStringLiteral("&Answer:"));
-    QTest::keyClick(trainer.form.get(), Qt::Key_A, Qt::AltModifier);
-    QTRY_COMPARE(QApplication::focusWidget(), trainer.child("edU2V"));
+    trainer.showPage(page);
+    // Only the key's effect counts here, not the tasks that Next draws.
+    trainer.draws.unpinnedAllowed = true;
+    auto *target = trainer.child(qPrintable(control));
+    if (auto *button = qobject_cast<QAbstractButton *>(target)) {
+        QCOMPARE(button->text(), caption);
+        QSignalSpy pressed(button, &QAbstractButton::clicked);
+        QTest::keyClick(trainer.form.get(), Qt::Key(key), Qt::AltModifier);
+        QTRY_COMPARE(pressed.count(), 1);
+    } else {
+        const QList<QLabel *> labels = trainer.form->findChildren<QLabel *>();
+        const auto label = std::find_if(labels.begin(), labels.end(), [target](const QLabel *label) { return label->buddy() == target; });
+        QVERIFY(label != labels.end());
+        QCOMPARE((*label)->text(), caption);
+        QTest::keyClick(trainer.form.get(), Qt::Key(key), Qt::AltModifier);
+        QTRY_COMPARE(QApplication::focusWidget(), target);
+    }
 }
 
-void TestLanguage::everyEnglishTextFits_data()
+void TestLanguage::everyTextFits_data()
 {
+    QTest::addColumn<QStringList>("uiLanguages");
     QTest::addColumn<QString>("grade");
-    QTest::addColumn<QString>("score");
+    QTest::addColumn<int>("earned");
+    QTest::addColumn<int>("possible");
 
     // Every grade, the countdown, the placeholder, and the widest score lines.
-    QTest::newRow("fail") << QStringLiteral("ndst") << QStringLiteral("Score: 0/20");
-    QTest::newRow("pass") << QStringLiteral("dop") << QStringLiteral("Score: 10/20");
-    QTest::newRow("fair") << QStringLiteral("dst") << QStringLiteral("Score: 15/20");
-    QTest::newRow("good") << QStringLiteral("db") << QStringLiteral("Score: 83/100");
-    QTest::newRow("very good") << QStringLiteral("bdb") << QStringLiteral("Score: 97/100");
-    QTest::newRow("excellent") << QStringLiteral("cel") << QStringLiteral("Score: 888/888");
-    QTest::newRow("countdown") << QStringLiteral("-%1-") << QStringLiteral("Score: 1/10");
-    QTest::newRow("no grade yet") << QStringLiteral("nn") << QStringLiteral("Score: 0/-");
+    for (const auto &[name, languages] : {std::pair {"English", English}, std::pair {"Ukrainian", Ukrainian}}) {
+        const auto row = [name = name, languages = languages](const char *what, const char *grade, int earned, int possible) {
+            QTest::addRow("%s %s", name, what) << languages << QString::fromLatin1(grade) << earned << possible;
+        };
+        row("fail", "ndst", 0, 20);
+        row("pass", "dop", 10, 20);
+        row("fair", "dst", 15, 20);
+        row("good", "db", 83, 100);
+        row("very good", "bdb", 97, 100);
+        row("excellent", "cel", 888, 888);
+        row("countdown", "-%1-", 1, 10);
+        row("no grade yet", "nn", 0, -1);
+    }
 }
 
-void TestLanguage::everyEnglishTextFits()
+void TestLanguage::everyTextFits()
 {
+    QFETCH(QStringList, uiLanguages);
     QFETCH(QString, grade);
-    QFETCH(QString, score);
+    QFETCH(int, earned);
+    QFETCH(int, possible);
 
-    const Language language(English);
+    const Language language(uiLanguages);
     Trainer trainer;
     QVERIFY(trainer.start(200, -120, -120));
     QString shown = QCoreApplication::translate("TForm1", qPrintable(grade));
     if (shown.contains(QLatin1String("%1")))
         shown = shown.arg(8);
     else
-        QVERIFY2(shown != grade, "no English text");
+        QVERIFY2(shown != grade, "no translation");
+    const QString score = possible < 0 ? QCoreApplication::translate("TForm1", "Wynik: 0/-")
+                                       : QCoreApplication::translate("TForm1", "Wynik: %1/%2").arg(earned).arg(possible);
     // Every expected answer on show, as after a check.
     trainer.type("edU2V", QStringLiteral("-120"));
     trainer.click("bbCheck");
@@ -214,7 +407,20 @@ void TestLanguage::everyEnglishTextFits()
                     qPrintable(label->objectName() + QLatin1String(" overlaps ") + other->objectName()));
             }
         }
+        // A button's caption within the room its style leaves for it.
+        for (auto *button : sheet->findChildren<QPushButton *>()) {
+            if (!button->isVisibleTo(sheet) || button->text().isEmpty())
+                continue;
+            QStyleOptionButton option;
+            option.initFrom(button);
+            option.text = button->text();
+            const QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+            const int needed = button->fontMetrics().horizontalAdvance(QString(button->text()).remove(QLatin1Char('&')));
+            QVERIFY2(needed <= room.width(), qPrintable(button->objectName() + QLatin1String(": ") + button->text()));
+        }
     }
+    // Every page's tab in view, with no scroll buttons.
+    QVERIFY2(pages->tabBar()->sizeHint().width() <= pages->width(), qPrintable(pages->tabText(2)));
     auto *grade1 = trainer.child("lbOcena");
     QCOMPARE(grade1->x(), (trainer.child("Panel2")->width() - grade1->width()) / 2);
 }
@@ -231,6 +437,8 @@ void TestLanguage::qtTextsSpeakTheWindowsLanguage_data()
     QTest::newRow("Polish undo") << Polish << 0 << QStringLiteral("&Cofnij");
     QTest::newRow("Polish select all") << Polish << -1 << QStringLiteral("Zaznacz wszystko");
     QTest::newRow("English undo") << English << 0 << QStringLiteral("&Undo");
+    QTest::newRow("Ukrainian undo") << Ukrainian << 0 << QStringLiteral("&Повернути");
+    QTest::newRow("Ukrainian select all") << Ukrainian << -1 << QStringLiteral("Виділити все");
 }
 
 void TestLanguage::qtTextsSpeakTheWindowsLanguage()
@@ -251,10 +459,18 @@ void TestLanguage::qtTextsSpeakTheWindowsLanguage()
     QCOMPARE(item->text().section(QLatin1Char('\t'), 0, 0), text);
 }
 
-void TestLanguage::qtPolishTextsAreInTheWindowsProgram()
+void TestLanguage::qtTextsAreInTheWindowsProgram_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("Polish") << QStringLiteral(":/i18n/qtbase_pl.qm");
+    QTest::newRow("Ukrainian") << QStringLiteral(":/i18n/qtbase_uk.qm");
+}
+
+void TestLanguage::qtTextsAreInTheWindowsProgram()
 {
 #ifdef Q_OS_WIN
-    QVERIFY(QFile::exists(QStringLiteral(":/i18n/qtbase_pl.qm")));
+    QFETCH(QString, file);
+    QVERIFY(QFile::exists(file));
 #else
     QSKIP("Linux takes Qt's texts from the system's Qt");
 #endif

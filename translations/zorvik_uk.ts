@@ -208,7 +208,7 @@
         <source>&amp;Check</source>
         <extracomment>Button: checks both halves of the answer (also Enter in the answer box).</extracomment>
         <translatorcomment>The Latin letter in brackets is the Polish window&apos;s: a Polish school&apos;s computers have a Latin keyboard layout, on which a Cyrillic letter cannot be typed, and Qt also finds the Latin letter on a Ukrainian layout. Alt and the same key work for the whole class.</translatorcomment>
-        <translation>Перевірити (&amp;C)</translation>
+        <translation>ОК (&amp;C)</translation>
     </message>
     <message>
         <source>Ćwiczenie BIN HEX: nowa liczba</source>
@@ -356,7 +356,7 @@
         <source>bdb</source>
         <extracomment>Polish school grade 5 of 6 (&quot;bardzo dobry&quot;).</extracomment>
         <translatorcomment>The Polish school&apos;s grade (the pupil is graded in a Polish school): its number on the Polish scale, which the school&apos;s diary shows, then the word a Ukrainian school uses for that standing. 6 is the best and 1 a fail, unlike the Ukrainian 12-point scale.</translatorcomment>
-        <translation>5 дуже добре</translation>
+        <translation>5 д. добре</translation>
     </message>
     <message>
         <source>cel</source>
