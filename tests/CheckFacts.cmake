@@ -2,18 +2,33 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
 # The files that go into the package repeat facts that CMakeLists.txt sets
-# once: the version, the application id and name. Each file is checked
+# once: the version, the application id and name, and the languages the
+# window speaks (Polish and one for each translation). Each file is checked
 # against them, so that a release that moves the version on cannot leave one
 # of them behind.
 #
 # cmake -DFILE=... -DKIND=metainfo|desktop|changelog|manpage|windows
-#       -DVERSION=... -DAPP_ID=... -DAPP_NAME=... -P CheckFacts.cmake
+#       -DVERSION=... -DAPP_ID=... -DAPP_NAME=... -DLANGUAGES="pl;en;..." -P CheckFacts.cmake
 file(READ "${FILE}" text)
 set(wrong)
 function(expect what found wanted)
     if(NOT found STREQUAL wanted)
         set(wrong "${wrong}\n  ${what} is '${found}', not '${wanted}'" PARENT_SCOPE)
     endif()
+endfunction()
+# The languages a list of "prefix<code>" matches names, sorted, against the window's.
+function(expect_languages what pattern)
+    string(REGEX MATCHALL "${pattern}" matches "${text}")
+    set(found)
+    foreach(match IN LISTS matches)
+        string(REGEX REPLACE "${pattern}" "\\1" code "${match}")
+        list(APPEND found ${code})
+    endforeach()
+    set(wanted ${LANGUAGES})
+    list(SORT found)
+    list(SORT wanted)
+    expect("${what}" "${found}" "${wanted}")
+    set(wrong "${wrong}" PARENT_SCOPE)
 endfunction()
 
 if(KIND STREQUAL "metainfo")
@@ -24,6 +39,7 @@ if(KIND STREQUAL "metainfo")
     expect("the id" "${CMAKE_MATCH_1}" "${APP_ID}")
     string(REGEX MATCH "<launchable type=\"desktop-id\">([^<]*)</launchable>" found "${text}")
     expect("the launchable" "${CMAKE_MATCH_1}" "${APP_ID}.desktop")
+    expect_languages("the languages" "<lang[^>]*>([^<]*)</lang>")
 elseif(KIND STREQUAL "desktop")
     string(REGEX MATCH "\nIcon=([^\n]*)" found "${text}")
     expect("Icon" "${CMAKE_MATCH_1}" "${APP_ID}")
@@ -31,6 +47,8 @@ elseif(KIND STREQUAL "desktop")
     # desktops find the entry of a window that does not name its desktop file.
     string(REGEX MATCH "\nStartupWMClass=([^\n]*)" found "${text}")
     expect("StartupWMClass" "${CMAKE_MATCH_1}" "${APP_NAME}")
+    # A menu entry that starts the window in each language it speaks.
+    expect_languages("the actions' languages" "\nExec=zorvik --language ([^\n]*)")
 elseif(KIND STREQUAL "changelog")
     # dpkg's own parser, which also fails on a changelog it cannot read.
     find_program(PARSECHANGELOG dpkg-parsechangelog REQUIRED)
