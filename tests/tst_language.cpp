@@ -13,9 +13,9 @@
 #include <QApplication>
 #include <QFile>
 #include <QMenu>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
-#include <QPushButton>
 #include <QStyleOptionButton>
 #include <QTabBar>
 #include <QXmlStreamReader>
@@ -123,15 +123,24 @@ void TestLanguage::commandLineChoosesTheLanguage_data()
 
     const QString program = QStringLiteral("zorvik ");
     QTest::newRow("none: the desktop's") << program << Polish << QLocale::Polish;
-    QTest::newRow("Ukrainian on a Polish desktop") << program + QStringLiteral("--language uk") << Polish << QLocale::Ukrainian;
-    QTest::newRow("with an equals sign") << program + QStringLiteral("--language=uk-UA") << Polish << QLocale::Ukrainian;
-    QTest::newRow("English on a Ukrainian desktop") << program + QStringLiteral("--language en") << Ukrainian << QLocale::English;
-    QTest::newRow("Polish on an English desktop") << program + QStringLiteral("--language pl") << English << QLocale::Polish;
-    QTest::newRow("the last choice wins") << program + QStringLiteral("--language en --language uk") << Polish << QLocale::Ukrainian;
-    QTest::newRow("no translation: the desktop's") << program + QStringLiteral("--language de") << English << QLocale::English;
-    QTest::newRow("not a language: the desktop's") << program + QStringLiteral("--language=../../zorvik") << Ukrainian << QLocale::Ukrainian;
-    QTest::newRow("no value: the desktop's") << program + QStringLiteral("--language") << Ukrainian << QLocale::Ukrainian;
-    QTest::newRow("the program's own name is not an option") << QStringLiteral("--language=uk") << Polish << QLocale::Polish;
+    QTest::newRow("Ukrainian on a Polish desktop")
+        << program + QStringLiteral("--language uk") << Polish << QLocale::Ukrainian;
+    QTest::newRow("with an equals sign") << program + QStringLiteral("--language=uk-UA") << Polish
+                                         << QLocale::Ukrainian;
+    QTest::newRow("English on a Ukrainian desktop")
+        << program + QStringLiteral("--language en") << Ukrainian << QLocale::English;
+    QTest::newRow("Polish on an English desktop")
+        << program + QStringLiteral("--language pl") << English << QLocale::Polish;
+    QTest::newRow("the last choice wins")
+        << program + QStringLiteral("--language en --language uk") << Polish << QLocale::Ukrainian;
+    QTest::newRow("no translation: the desktop's")
+        << program + QStringLiteral("--language de") << English << QLocale::English;
+    QTest::newRow("not a language: the desktop's")
+        << program + QStringLiteral("--language=../../zorvik") << Ukrainian << QLocale::Ukrainian;
+    QTest::newRow("no value: the desktop's")
+        << program + QStringLiteral("--language") << Ukrainian << QLocale::Ukrainian;
+    QTest::newRow("the program's own name is not an option")
+        << QStringLiteral("--language=uk") << Polish << QLocale::Polish;
 }
 
 void TestLanguage::commandLineChoosesTheLanguage()
@@ -146,7 +155,8 @@ void TestLanguage::commandLineChoosesTheLanguage()
 void TestLanguage::everyUkrainianTextIsUkrainian()
 {
     // The names the school's subject gives, which every language keeps.
-    const QStringList kept {QStringLiteral("BIN HEX"), QStringLiteral("U2"), QStringLiteral("&HEX:"), QStringLiteral("-%1-")};
+    const QStringList kept {
+        QStringLiteral("BIN HEX"), QStringLiteral("U2"), QStringLiteral("&HEX:"), QStringLiteral("-%1-")};
     const QRegularExpression cyrillic(QStringLiteral("\\p{Cyrillic}"));
     const QList<Message> messages = ProgramTexts();
     QVERIFY(messages.size() > 50);
@@ -290,19 +300,27 @@ void TestLanguage::altLetters_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<int>("key");
 
-    // The control is a button, or the answer box that a caption names. The Ukrainian captions carry the Polish window's Latin letters, which
-    // a Latin keyboard layout types; Qt's keyboard handling on X11 and
-    // Windows finds the same letters on a Ukrainian layout's keys (the
-    // screen-reader lesson presses them there).
+    // The control is a button, or the answer box that a caption names. The
+    // Ukrainian captions carry the Polish window's Latin letters, which a
+    // Latin keyboard layout types; Qt's keyboard handling on X11 and Windows
+    // finds the same letters on a Ukrainian layout's keys (the screen-reader
+    // lesson presses them there).
     const QString u2 = QStringLiteral("TabSheet2");
     const QString binHex = QStringLiteral("TabSheet1");
-    QTest::newRow("English answer") << English << u2 << QStringLiteral("&Answer:") << QStringLiteral("edU2V") << int(Qt::Key_A);
-    QTest::newRow("Ukrainian answer") << Ukrainian << u2 << QStringLiteral("Відп. (&O):") << QStringLiteral("edU2V") << int(Qt::Key_O);
-    QTest::newRow("Ukrainian hex") << Ukrainian << binHex << QStringLiteral("&HEX:") << QStringLiteral("edHEX") << int(Qt::Key_H);
-    QTest::newRow("Ukrainian check, U2") << Ukrainian << u2 << QStringLiteral("ОК (&C)") << QStringLiteral("bbCheck") << int(Qt::Key_C);
-    QTest::newRow("Ukrainian next, U2") << Ukrainian << u2 << QStringLiteral("Далі (&N)") << QStringLiteral("Button4") << int(Qt::Key_N);
-    QTest::newRow("Ukrainian check, BIN HEX") << Ukrainian << binHex << QStringLiteral("ОК (&C)") << QStringLiteral("Button2") << int(Qt::Key_C);
-    QTest::newRow("Ukrainian next, BIN HEX") << Ukrainian << binHex << QStringLiteral("Далі (&N)") << QStringLiteral("Button1") << int(Qt::Key_N);
+    QTest::newRow("English answer") << English << u2 << QStringLiteral("&Answer:") << QStringLiteral("edU2V")
+                                    << int(Qt::Key_A);
+    QTest::newRow("Ukrainian answer") << Ukrainian << u2 << QStringLiteral("Відп. (&O):") << QStringLiteral("edU2V")
+                                      << int(Qt::Key_O);
+    QTest::newRow("Ukrainian hex") << Ukrainian << binHex << QStringLiteral("&HEX:") << QStringLiteral("edHEX")
+                                   << int(Qt::Key_H);
+    QTest::newRow("Ukrainian check, U2") << Ukrainian << u2 << QStringLiteral("ОК (&C)") << QStringLiteral("bbCheck")
+                                         << int(Qt::Key_C);
+    QTest::newRow("Ukrainian next, U2") << Ukrainian << u2 << QStringLiteral("Далі (&N)") << QStringLiteral("Button4")
+                                        << int(Qt::Key_N);
+    QTest::newRow("Ukrainian check, BIN HEX")
+        << Ukrainian << binHex << QStringLiteral("ОК (&C)") << QStringLiteral("Button2") << int(Qt::Key_C);
+    QTest::newRow("Ukrainian next, BIN HEX")
+        << Ukrainian << binHex << QStringLiteral("Далі (&N)") << QStringLiteral("Button1") << int(Qt::Key_N);
 }
 
 void TestLanguage::altLetters()
@@ -327,7 +345,8 @@ void TestLanguage::altLetters()
         QTRY_COMPARE(pressed.count(), 1);
     } else {
         const QList<QLabel *> labels = trainer.form->findChildren<QLabel *>();
-        const auto label = std::find_if(labels.begin(), labels.end(), [target](const QLabel *label) { return label->buddy() == target; });
+        const auto label = std::find_if(
+            labels.begin(), labels.end(), [target](const QLabel *label) { return label->buddy() == target; });
         QVERIFY(label != labels.end());
         QCOMPARE((*label)->text(), caption);
         QTest::keyClick(trainer.form.get(), Qt::Key(key), Qt::AltModifier);
@@ -344,9 +363,10 @@ void TestLanguage::everyTextFits_data()
 
     // Every grade, the countdown, the placeholder, and the widest score lines.
     for (const auto &[name, languages] : {std::pair {"English", English}, std::pair {"Ukrainian", Ukrainian}}) {
-        const auto row = [name = name, languages = languages](const char *what, const char *grade, int earned, int possible) {
-            QTest::addRow("%s %s", name, what) << languages << QString::fromLatin1(grade) << earned << possible;
-        };
+        const auto row
+            = [name = name, languages = languages](const char *what, const char *grade, int earned, int possible) {
+                  QTest::addRow("%s %s", name, what) << languages << QString::fromLatin1(grade) << earned << possible;
+              };
         row("fail", "ndst", 0, 20);
         row("pass", "dop", 10, 20);
         row("fair", "dst", 15, 20);
@@ -373,8 +393,9 @@ void TestLanguage::everyTextFits()
         shown = shown.arg(8);
     else
         QVERIFY2(shown != grade, "no translation");
-    const QString score = possible < 0 ? QCoreApplication::translate("TForm1", "Wynik: 0/-")
-                                       : QCoreApplication::translate("TForm1", "Wynik: %1/%2").arg(earned).arg(possible);
+    const QString score = possible < 0
+        ? QCoreApplication::translate("TForm1", "Wynik: 0/-")
+        : QCoreApplication::translate("TForm1", "Wynik: %1/%2").arg(earned).arg(possible);
     // Every expected answer on show, as after a check.
     trainer.type("edU2V", QStringLiteral("-120"));
     trainer.click("bbCheck");
@@ -415,7 +436,8 @@ void TestLanguage::everyTextFits()
             option.initFrom(button);
             option.text = button->text();
             const QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-            const int needed = button->fontMetrics().horizontalAdvance(QString(button->text()).remove(QLatin1Char('&')));
+            const int needed
+                = button->fontMetrics().horizontalAdvance(QString(button->text()).remove(QLatin1Char('&')));
             QVERIFY2(needed <= room.width(), qPrintable(button->objectName() + QLatin1String(": ") + button->text()));
         }
     }
