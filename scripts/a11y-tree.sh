@@ -6,6 +6,8 @@
 # and prints what a screen reader sees over AT-SPI: the tree of roles,
 # names, descriptions and states, then the changes after ticking a bit box
 # and pressing "Check" on the U2 page. For looking at by hand; not a test.
+# The window speaks the desktop's language; LANGUAGE=pl, en or uk in front
+# of the command chooses one.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 zorvik_install xvfb xauth dbus at-spi2-core python3-pyatspi xdotool

@@ -14,9 +14,19 @@ Orca says as the focus reaches them, and every check's spoken result is
 compared with the answers worked out here from the spoken task. On both
 drills: a right check, the next task arriving by itself, a wrong check with
 the right answers said, the repeat key, Next, the results page, and Escape
-at the end. Fails (status 1) at the first thing not heard as it should be.
+at the end. On the desktop the wrong U2 answers are checked again with the
+Check key until one check is left before a grade, so that the countdown is
+heard in every plural form of the language. Fails (status 1) at the first
+thing not heard as it should be.
+
+On the desktop the Ukrainian pupil types on a Ukrainian keyboard layout
+(with the Latin one beside it, as Ukrainian desktops have), and presses the
+window's Latin mnemonics with the Cyrillic letters of the same keys: Alt+с
+for "(C)". The key events in Orca's log prove which key the window
+received.
 """
 
+import ctypes
 import re
 import subprocess
 import sys
@@ -35,10 +45,13 @@ HEARD = {
         'u2 wrong': r'Bity (?:dobrze|źle, poprawne ' + BITS + r')\. Liczba (?:dobrze|źle, poprawnie (-?\d+))\. '
                     r'Wynik (\d+) z (\d+), ([^.]+)\.',
         'results': r'Wyniki\. BIN HEX: ([^.]+)\. U2: ([^.]+)\.',
-        'countdown': 'do oceny {}',
-        'answer key': 'alt+o',
+        'countdown': lambda checks: 'do oceny %d' % checks,
         'ended': r'Zorvik zakończył pracę\.',
         'tab': r'^{} zakładka strony',
+        'answer box': r'Odp\.',
+        # Each mnemonic: the letter the window underlines, and the key's
+        # symbol on the pupil's layout.
+        'keys': {'answer': ('o', 'o'), 'hex': ('h', 'h'), 'next': ('n', 'n'), 'check': ('c', 'c')},
     },
     'en': {
         'u2 task': r'Write (-?\d+) in U2\. Read the pattern ' + BITS + r'\.',
@@ -49,17 +62,47 @@ HEARD = {
         'u2 wrong': r'Bits (?:right|wrong, the right bits are ' + BITS + r')\. '
                     r'Number (?:right|wrong, the right number is (-?\d+))\. Score (\d+) of (\d+), ([^.]+)\.',
         'results': r'Results\. BIN HEX: ([^.]+)\. U2: ([^.]+)\.',
-        'countdown': '{} checks to a grade',
-        'answer key': 'alt+a',
+        'countdown': lambda checks: '%d check%s to a grade' % (checks, '' if checks == 1 else 's'),
         'ended': r'Zorvik has ended\.',
         'tab': r'^{} page tab',
+        'answer box': 'Answer',
+        'keys': {'answer': ('a', 'a'), 'hex': ('h', 'h'), 'next': ('n', 'n'), 'check': ('c', 'c')},
+    },
+    'uk': {
+        'u2 task': r'Запиши число (-?\d+) у додатковому коді U2\. Прочитай запис ' + BITS + r'\.',
+        'bin hex task': r'Запиши число (\d+) у двійковій і шістнадцятковій системі\.',
+        'right': r'Правильно, (\d+) з (\d+)(?:, ([^.]+))?\.',
+        'bin hex wrong': r'Біти (?:правильно|неправильно, правильні ' + BITS + r')\. '
+                         r'HEX (?:правильно|неправильно, правильна відповідь ([0-9A-F] [0-9A-F]))\. '
+                         r'Бали (\d+) з (\d+), ([^.]+)\.',
+        'u2 wrong': r'Біти (?:правильно|неправильно, правильні ' + BITS + r')\. '
+                    r'Число (?:правильно|неправильно, правильне (-?\d+))\. Бали (\d+) з (\d+), ([^.]+)\.',
+        'results': r'Результати\. BIN HEX: ([^.]+)\. U2: ([^.]+)\.',
+        # One, few (2 to 4, not 12 to 14) and many.
+        'countdown': lambda checks: '%d %s до оцінки' % (
+            checks, 'перевірка' if checks % 10 == 1 and checks % 100 != 11
+            else 'перевірки' if 2 <= checks % 10 <= 4 and not 12 <= checks % 100 <= 14 else 'перевірок'),
+        'ended': r'Zorvik завершив роботу\.',
+        'tab': r'^{} вкладка сторінки',
+        'answer box': r'Відп\. \(O\)',
+        # The same physical keys as the Latin letters in brackets.
+        'keys': {'answer': ('o', 'Cyrillic_shcha'), 'hex': ('h', 'Cyrillic_er'), 'next': ('n', 'Cyrillic_te'),
+                 'check': ('c', 'Cyrillic_es')},
+        # The pupil's layouts, and the group locked: Ukrainian.
+        'layout': ('us,ua', 1),
     },
 }
-BIT_NAME = re.compile(r'bit (\d) \((\d+)\)')
+BIT_NAME = re.compile(r'(?:bit|біт) (\d) \((\d+)\)')
 # The focus on a bit box or a button, and on an answer box, in Orca's words.
-FOCUS = r'bit \d \(\d+\)|button|przycisk|^(HEX|Answer|Odp\.): '
-ANSWER_BOX = r'^(HEX|Answer|Odp\.): '
+BUTTON = r'button|przycisk|кнопка'
+NOT_CHECKED = r'not checked|niezaznaczony|не позначено'
+TOGGLED = r'^(checked|not checked|zaznaczony|niezaznaczony|позначено|не позначено)'
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)' ?\{'established'")
+# A key event as Orca received it, over several lines of its log. A
+# mnemonic's key reaches Orca only as it is released: the window takes the
+# press.
+KEY_EVENT = re.compile(r'^KEYBOARD_EVENT:  type=ATSPI_KEY_(PRESSED|RELEASED)_EVENT$')
+KEY_FIELD = re.compile(r'^\s+(hw_code|keyval_name)=\(?([^)]*)\)?$')
 TIMEOUT = 15
 
 
@@ -90,14 +133,74 @@ def u2_value(bits):
     return value - 256 if value >= 128 else value
 
 
+class Keyboard:
+    """The X server's keyboard. It starts with the Latin layout (US), whose
+    letters name the keys here. For a language with a layout of its own, use
+    loads its layouts and locks its group, as a desktop's layout switch
+    leaves them: xdotool then sends a symbol of that group on its own key,
+    in that group, and remaps no spare key for it."""
+
+    def __init__(self):
+        self.x11 = x11 = ctypes.CDLL('libX11.so.6')
+        x11.XOpenDisplay.restype = ctypes.c_void_p
+        x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        x11.XStringToKeysym.restype = ctypes.c_ulong
+        x11.XStringToKeysym.argtypes = [ctypes.c_char_p]
+        x11.XKeysymToString.restype = ctypes.c_char_p
+        x11.XKeysymToString.argtypes = [ctypes.c_ulong]
+        x11.XKeysymToKeycode.restype = ctypes.c_ubyte
+        x11.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+        x11.XkbKeycodeToKeysym.restype = ctypes.c_ulong
+        x11.XkbKeycodeToKeysym.argtypes = [ctypes.c_void_p, ctypes.c_ubyte, ctypes.c_int, ctypes.c_int]
+        x11.XkbLockGroup.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_uint]
+        x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        self.display = None
+        self.group = 0
+        self.connect()
+
+    def connect(self):
+        # Xlib keeps the keyboard's map as it first read it: a new layout is
+        # seen on a new connection.
+        if self.display:
+            self.x11.XCloseDisplay(self.display)
+        self.display = self.x11.XOpenDisplay(None)
+        if not self.display:
+            fail('could not open the X display')
+
+    def key_of(self, letter):
+        """The keycode of the key that gives letter."""
+        code = self.x11.XKeysymToKeycode(self.display, self.x11.XStringToKeysym(letter.encode()))
+        if not code:
+            fail('no key gives %s' % letter)
+        return code
+
+    def use(self, layouts, group):
+        subprocess.run(['setxkbmap', '-layout', layouts], check=True)
+        use_core_keyboard = 0x100
+        self.x11.XkbLockGroup(self.display, use_core_keyboard, group)
+        self.x11.XSync(self.display, 0)
+        self.group = group
+        self.connect()
+
+    def expect(self, code, symbol):
+        """The key code must give symbol in the group in use."""
+        given = self.x11.XKeysymToString(self.x11.XkbKeycodeToKeysym(self.display, code, self.group, 0))
+        if given != symbol.encode():
+            fail('the key %d gives %r in the group %d, not %s' % (code, given, self.group, symbol))
+
+
 class Ears:
-    """Orca's log, read as it grows: each line heard is looked at once."""
+    """Orca's log, read as it grows: each line heard is looked at once, and
+    each key Orca received is kept, with its keycode."""
 
     def __init__(self, path):
         self.path = path
         self.offset = 0
         self.heard = []
         self.pending = []
+        self.keys = []
+        self.key_event = None
 
     def listen(self):
         with open(self.path, 'rb') as log:
@@ -111,6 +214,14 @@ class Ears:
             if match:
                 self.heard.append(match.group(1))
                 self.pending.append(match.group(1))
+            elif KEY_EVENT.match(line):
+                self.key_event = {}
+            elif self.key_event is not None and (field := KEY_FIELD.match(line)):
+                self.key_event[field.group(1)] = field.group(2)
+                # The symbol's name is the last of the fields read.
+                if field.group(1) == 'keyval_name':
+                    self.keys.append((field.group(2), int(self.key_event.get('hw_code', -1))))
+                    self.key_event = None
 
     def wait(self, pattern, what, timeout=TIMEOUT):
         """The first line heard, from the last one looked at on, that holds
@@ -135,55 +246,92 @@ class Ears:
 
 
 class Pupil:
-    def __init__(self, language, ears):
-        self.said = HEARD[language]
+    def __init__(self, language, ears, browser):
+        self.said = dict(HEARD[language])
         self.ears = ears
+        if browser:
+            # In Qt 6.4's browser build Alt and a Cyrillic letter do not
+            # press the Latin mnemonic on the same key, though Chromium
+            # gives the page both (key "щ", code "KeyO"): there the pupil
+            # presses the Alt letters on the Latin layout.
+            self.said['keys'] = {action: (letter, letter) for action, (letter, _) in self.said['keys'].items()}
+            self.said.pop('layout', None)
+        # The keys labelled with the mnemonics' letters, then the pupil's
+        # layout, where they must give the symbols the pupil presses.
+        keyboard = Keyboard()
+        self.key_codes = {action: keyboard.key_of(letter) for action, (letter, _) in self.said['keys'].items()}
+        if 'layout' in self.said:
+            keyboard.use(*self.said['layout'])
+        for action, (_, symbol) in self.said['keys'].items():
+            keyboard.expect(self.key_codes[action], symbol)
+        self.answer_box = r'^(?:HEX|%s): ' % self.said['answer box']
+        self.focus = BIT_NAME.pattern + '|' + BUTTON + '|' + self.answer_box
         # Orca says where the focus goes, not where it stays: a pupil whose
         # focus is in the answer box already does not ask for it.
         self.in_answer_box = False
 
     def move(self, *names):
-        """Keys that take the focus elsewhere: Next, another page."""
+        """Keys that take the focus elsewhere: another page."""
         key(*names)
         self.in_answer_box = False
 
-    def countdown(self, checks):
-        return self.said['countdown'].format(checks)
-
-    def focus_answer(self, answer_key):
-        if self.in_answer_box:
-            return
+    def mnemonic(self, action, pattern, what):
+        """Alt and the key of one of the window's underlined letters; the
+        effect heard (unless pattern is None: the focus is there already),
+        and the key Orca received: the symbol sent, on the key of the Latin
+        letter."""
+        symbol = self.said['keys'][action][1]
         self.ears.skip()
-        key(answer_key)
-        self.ears.wait(ANSWER_BOX, 'the answer box')
-        self.in_answer_box = True
+        first = len(self.ears.keys)
+        key('alt+' + symbol)
+        heard = self.ears.wait(pattern, what) if pattern else None
+        # The events of earlier keys may come in late, among this one's.
+        deadline = time.monotonic() + TIMEOUT
+        while True:
+            codes = {code for name, code in self.ears.keys[first:] if name == symbol}
+            if codes or time.monotonic() > deadline:
+                break
+            time.sleep(0.1)
+            self.ears.listen()
+        if codes != {self.key_codes[action]}:
+            fail('Alt+%s: Orca received %r, not %s on keycode %d'
+                 % (symbol, self.ears.keys[first:], symbol, self.key_codes[action]))
+        self.in_answer_box = action in ('answer', 'hex')
+        return heard
 
-    def set_bits(self, answer_key, bits):
+    def countdown(self, checks):
+        return self.said['countdown'](checks)
+
+    def focus_answer(self, action):
+        if not self.in_answer_box:
+            self.mnemonic(action, self.answer_box, 'the answer box')
+
+    def set_bits(self, action, bits):
         """From the answer box backwards through the page, every bit box set
         to bits (most significant first), told apart by its spoken name."""
-        self.focus_answer(answer_key)
+        self.focus_answer(action)
         self.in_answer_box = False
         visited = set()
         for _ in range(12):
             self.ears.skip()
             key('shift+Tab')
-            focus = self.ears.wait(FOCUS, 'the control Shift+Tab reaches')
+            focus = self.ears.wait(self.focus, 'the control Shift+Tab reaches')
             name = BIT_NAME.search(focus.string)
             if not name:
                 continue
             bit = int(name.group(1))
             visited.add(bit)
-            checked = not re.search(r'not checked|niezaznaczony', focus.string)
+            checked = not re.search(NOT_CHECKED, focus.string)
             if checked != (bits[7 - bit] == '1'):
                 self.ears.skip()
                 key('space')
-                self.ears.wait(r'^(checked|not checked|zaznaczony|niezaznaczony)', 'the box toggled')
+                self.ears.wait(TOGGLED, 'the box toggled')
             if len(visited) == 8:
                 return
         fail('reached only bits %s by Shift+Tab' % sorted(visited))
 
-    def answer(self, answer_key, text):
-        self.focus_answer(answer_key)
+    def answer(self, action, text):
+        self.focus_answer(action)
         key('ctrl+a')
         type_text(text)
         time.sleep(0.5)
@@ -201,15 +349,23 @@ class Pupil:
         if (int(match.group(1)), int(match.group(2))) != score or match.group(3) != standing:
             fail('a right check said %r, not %s with %r' % (match.group(0), score, standing))
 
+    def wrong_check(self, wrong, bits, answer, checks):
+        """A wrong check's words: the right bits, the right answer, and the
+        score and countdown after checks checks, of which only the first was
+        right (2 points) and every fifth earns a point more."""
+        if wrong.group(1) != bits or wrong.group(2) != answer \
+                or (int(wrong.group(3)), int(wrong.group(4))) != (2 + checks // 5, 2 * checks) \
+                or wrong.group(5) != self.countdown(10 - checks):
+            fail('a wrong check said %r' % wrong.group(0))
 
-def u2_drill(pupil, task, ears):
+
+def u2_drill(pupil, task, ears, checks_to_one):
     said = pupil.said
-    key_ = said['answer key']
     # Right: the number's pattern in the boxes, the pattern's value typed.
     number, pattern = int(task.group(1)), task.group(2).replace(' ', '')
     print('U2: write %d, read %s' % (number, pattern))
-    pupil.set_bits(key_, u2_pattern(number))
-    pupil.answer(key_, str(u2_value(pattern)))
+    pupil.set_bits('answer', u2_pattern(number))
+    pupil.answer('answer', str(u2_value(pattern)))
     pupil.right_check((2, 2), pupil.countdown(9))
     # The next task comes by itself after the pause.
     task = ears.wait(said['u2 task'], 'the next U2 task, by itself')
@@ -218,45 +374,46 @@ def u2_drill(pupil, task, ears):
     # wrong value typed; both right answers must be said.
     print('U2: write %d, read %s, answering wrongly' % (number, pattern))
     if number == 0:
-        pupil.set_bits(key_, '00000001')
-    pupil.answer(key_, str(u2_value(pattern) + 1))
+        pupil.set_bits('answer', '00000001')
+    pupil.answer('answer', str(u2_value(pattern) + 1))
+    right = (spaced(u2_pattern(number)), str(u2_value(pattern)))
     wrong = ears.wait(said['u2 wrong'], 'a wrong U2 check')
-    if wrong.group(1) != spaced(u2_pattern(number)) or int(wrong.group(2)) != u2_value(pattern) \
-            or (int(wrong.group(3)), int(wrong.group(4))) != (2, 4) or wrong.group(5) != pupil.countdown(8):
-        fail('a wrong U2 check said %r' % wrong.group(0))
+    pupil.wrong_check(wrong, *right, 2)
+    if checks_to_one:
+        # The same answers checked again with the Check key: each check
+        # counts, down to one check before a grade.
+        for checks in range(3, 10):
+            wrong = pupil.mnemonic('check', said['u2 wrong'], 'a wrong U2 check on the Check key')
+            pupil.wrong_check(wrong, *right, checks)
     # The repeat key: the task, then the result.
     key('F2')
     again = ears.wait(said['u2 task'], 'the task again on F2')
     if int(again.group(1)) != number or wrong.group(0) not in again.string:
         fail('F2 said %r' % again.string)
     # Next: a new task at once.
-    pupil.move('alt+n')
-    return ears.wait(said['u2 task'], 'a new U2 task on Next')
+    return pupil.mnemonic('next', said['u2 task'], 'a new U2 task on Next')
 
 
 def bin_hex_drill(pupil, task, ears):
     said = pupil.said
     number = int(task.group(1))
     print('BIN HEX: write %d' % number)
-    pupil.set_bits('alt+h', format(number, '08b'))
-    pupil.answer('alt+h', format(number, '02x'))
+    pupil.set_bits('hex', format(number, '08b'))
+    pupil.answer('hex', format(number, '02x'))
     pupil.right_check((2, 2), pupil.countdown(9))
     task = ears.wait(said['bin hex task'], 'the next BIN HEX task, by itself')
     number = int(task.group(1))
     print('BIN HEX: write %d, answering wrongly' % number)
     if number == 0:
-        pupil.set_bits('alt+h', '00000001')
-    pupil.answer('alt+h', format((number + 1) % 256, '02X'))
+        pupil.set_bits('hex', '00000001')
+    pupil.answer('hex', format((number + 1) % 256, '02X'))
     wrong = ears.wait(said['bin hex wrong'], 'a wrong BIN HEX check')
-    if wrong.group(1) != spaced(format(number, '08b')) or wrong.group(2) != spaced(format(number, '02X')) \
-            or (int(wrong.group(3)), int(wrong.group(4))) != (2, 4) or wrong.group(5) != pupil.countdown(8):
-        fail('a wrong BIN HEX check said %r' % wrong.group(0))
+    pupil.wrong_check(wrong, spaced(format(number, '08b')), spaced(format(number, '02X')), 2)
     key('F2')
     again = ears.wait(said['bin hex task'], 'the task again on F2')
     if int(again.group(1)) != number or wrong.group(0) not in again.string:
         fail('F2 said %r' % again.string)
-    pupil.move('alt+n')
-    ears.wait(said['bin hex task'], 'a new BIN HEX task on Next')
+    pupil.mnemonic('next', said['bin hex task'], 'a new BIN HEX task on Next')
 
 
 def browser_lesson(pupil, ears):
@@ -264,12 +421,12 @@ def browser_lesson(pupil, ears):
     the pages are turned on the tab list, by arrow keys."""
     said = pupil.said
     task = ears.wait(said['u2 task'], 'the U2 task at the start', timeout=60)
-    u2_drill(pupil, task, ears)
+    u2_drill(pupil, task, ears, checks_to_one=False)
     # Back through the page to the tab list; Right turns to the results.
     for _ in range(12):
         ears.skip()
         pupil.move('shift+Tab')
-        if re.search(said['tab'].format('U2'), ears.wait(FOCUS + '|' + said['tab'].format('U2'),
+        if re.search(said['tab'].format('U2'), ears.wait(pupil.focus + '|' + said['tab'].format('U2'),
                                                           'the control Shift+Tab reaches').string):
             break
     else:
@@ -278,8 +435,7 @@ def browser_lesson(pupil, ears):
     pupil.results(10, 8, 'the results page')
     pupil.move('Left')
     ears.wait(said['u2 task'], 'the U2 task on its page')
-    key(said['answer key'])
-    time.sleep(0.5)
+    pupil.mnemonic('answer', None, 'the answer box')
     key('Escape')
     ears.wait(said['ended'], 'the page saying that the lesson has ended')
 
@@ -287,7 +443,7 @@ def browser_lesson(pupil, ears):
 def main():
     kind, language, log = sys.argv[1:4]
     ears = Ears(log)
-    pupil = Pupil(language, ears)
+    pupil = Pupil(language, ears, kind == 'browser-lesson')
     said = pupil.said
     if kind == 'browser-lesson':
         browser_lesson(pupil, ears)
@@ -296,24 +452,23 @@ def main():
 
     # The window opens on the page U2 and says its tasks.
     task = ears.wait(said['u2 task'], 'the U2 task at the start', timeout=30)
-    u2_drill(pupil, task, ears)
+    u2_drill(pupil, task, ears, checks_to_one=True)
 
     # Ctrl+Tab: the results, then the page BIN HEX with its task.
     pupil.move('ctrl+Tab')
-    pupil.results(10, 8, 'the results page')
+    pupil.results(10, 1, 'the results page')
     pupil.move('ctrl+Tab')
     task = ears.wait(said['bin hex task'], 'the BIN HEX task on its page')
     bin_hex_drill(pupil, task, ears)
 
     pupil.move('ctrl+Tab')
     pupil.move('ctrl+Tab')
-    pupil.results(8, 8, 'the results page at the end')
+    pupil.results(8, 1, 'the results page at the end')
 
     # Back to BIN HEX, and Escape in its answer box ends the program.
     pupil.move('ctrl+Tab')
     ears.wait(said['bin hex task'], 'the BIN HEX task')
-    key('alt+h')
-    time.sleep(0.5)
+    pupil.mnemonic('hex', None, 'the answer box')
     key('Escape')
     print('Screen-reader lesson (%s): every task, result, score and countdown heard' % language)
 

@@ -2,26 +2,29 @@
 # SPDX-FileCopyrightText: 2026 Zorvik developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# A whole lesson with a real screen reader, once in Polish and once in
-# English: Orca with speech-dispatcher and espeak-ng (on ALSA's null device)
-# in a virtual X server, the program driven by keys alone as a blind pupil
-# drives it (tests/screenreader/lesson.py), which knows only what Orca's
-# debug log says was spoken. Then the spoken length of every fully right
-# check's feedback, made by espeak-ng at its default rate and measured with
-# sox, must fit in the three-second pause before the next task. On Debian 12,
-# where the browser build is made, the same lesson follows in Chromium (not
-# headless, its accessibility on), on that build served from 127.0.0.1:
-# the page's live region and the window's active element are all Orca has
-# there. Orca's logs are left in build-screenreader/. Takes about three
-# minutes once the browser build exists (scripts/package-web.sh, which the
-# stage runs; the first time it builds Qt for the browser too).
+# A whole lesson with a real screen reader, in Polish, in English and in
+# Ukrainian (on a Ukrainian keyboard layout, the window's Latin Alt letters
+# pressed with the Cyrillic letters on their keys): Orca with
+# speech-dispatcher and espeak-ng (on ALSA's null device) in a virtual X
+# server, the program driven by keys alone as a blind pupil drives it
+# (tests/screenreader/lesson.py), which knows only what Orca's debug log
+# says was spoken. Then the spoken length of every fully right check's
+# feedback, made by espeak-ng's voice of the language at its default rate
+# and measured with sox, must fit in the three-second pause before the next
+# task. On Debian 12, where the browser build is made, the same lessons
+# follow in Chromium (not headless, its accessibility on), on that build
+# served from 127.0.0.1: the page's live region and the window's active
+# element are all Orca has there. Orca's logs are left in
+# build-screenreader/. Takes about four and a half minutes once the browser
+# build exists (scripts/package-web.sh, which the stage runs; the first time
+# it builds Qt for the browser too).
 #
 # The test command's stage "screen reader". Run alone, from anywhere:
 #     bash tests/screenreader/run.sh
 set -euo pipefail
 source "$(dirname "$0")/../../scripts/lib.sh"
 zorvik_install orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng sox locales python3 \
-    xvfb xauth dbus at-spi2-core xdotool
+    xvfb xauth dbus at-spi2-core xdotool x11-xkb-utils libx11-6
 
 readonly START_TIMEOUT=60 EXIT_TIMEOUT=30 PAUSE_SECONDS=3.0
 logs="$ZORVIK_ROOT/build-screenreader"
@@ -43,6 +46,12 @@ if [ "${1:-}" = lesson ] || [ "${1:-}" = browser-lesson ]; then
     kind=$1 language=$2 locale=$3 work=$4 site=${5:-}
     name=$language
     [ "$kind" = lesson ] || name=web-$language
+    # The voice Orca asks speech-dispatcher for, from its locale; espeak-ng
+    # takes its voice for that language (uk-ua: its Ukrainian one).
+    case $locale in
+        C.*) voice=en-us ;;
+        *) voice=$(echo "${locale%%.*}" | tr '[:upper:]_' '[:lower:]-') ;;
+    esac
     log="$logs/orca-$name.log"
     program_pid=
     pids=()
@@ -104,6 +113,7 @@ runpy.run_path("/usr/bin/orca", run_name="__main__")' "$log" "$work/orca-$name" 
         start_orca
         case $language in
             pl) accept=pl-PL,pl ;;
+            uk) accept=uk-UA,uk ;;
             *) accept=en-GB,en ;;
         esac
         # Chromium builds its accessibility tree for a screen reader only
@@ -129,6 +139,8 @@ runpy.run_path("/usr/bin/orca", run_name="__main__")' "$log" "$work/orca-$name" 
         ((exit_status == 0)) || fail "$name: the program ended with status $exit_status"
     fi
     sed -n "s/^.*SPEECH OUTPUT: '\(.*\)' \{0,1\}{'established.*$/\1/p" "$log" >"$logs/heard-$name.txt"
+    voices=$(grep -o 'SD rate .*, language [a-z-]*' "$log" | sed 's/.* //' | sort -u | tr '\n' ' ')
+    [ "$voices" = "$voice " ] || fail "$name: Orca spoke in '$voices', not in '$voice'"
     exit 0
 fi
 
@@ -138,11 +150,13 @@ mkdir -p "$logs"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# Orca takes its voice from its own locale: Polish speech needs a Polish
-# locale, made here so that the machine's locales stay as they are.
+# Orca takes its voice from its own locale: Polish and Ukrainian speech need
+# those locales, made here so that the machine's locales stay as they are.
 mkdir -p "$work/locale"
-localedef -i pl_PL -f UTF-8 "$work/locale/pl_PL.UTF-8" 2>/dev/null || [ -d "$work/locale/pl_PL.UTF-8" ] ||
-    fail "could not make the pl_PL.UTF-8 locale"
+for locale in pl_PL uk_UA; do
+    localedef -i "$locale" -f UTF-8 "$work/locale/$locale.UTF-8" 2>/dev/null || [ -d "$work/locale/$locale.UTF-8" ] ||
+        fail "could not make the $locale.UTF-8 locale"
+done
 
 # speech-dispatcher's default audio output (PulseAudio) does not exist
 # here, and it would hang on it; ALSA's null device takes the sound.
@@ -153,6 +167,8 @@ echo "Polish lesson"
 zorvik_desktop bash "$0" lesson pl pl_PL.UTF-8 "$work" || exit 1
 echo "English lesson"
 zorvik_desktop bash "$0" lesson en C.UTF-8 "$work" || exit 1
+echo "Ukrainian lesson"
+zorvik_desktop bash "$0" lesson uk uk_UA.UTF-8 "$work" || exit 1
 
 # The same lesson in Chromium, on the browser build (made for Debian 12
 # only).
@@ -163,6 +179,8 @@ if reason=$(zorvik_cross_release browser 2>&1); then
     zorvik_desktop bash "$0" browser-lesson pl pl_PL.UTF-8 "$work" "$site" || exit 1
     echo "English lesson in the browser"
     zorvik_desktop bash "$0" browser-lesson en C.UTF-8 "$work" "$site" || exit 1
+    echo "Ukrainian lesson in the browser"
+    zorvik_desktop bash "$0" browser-lesson uk uk_UA.UTF-8 "$work" "$site" || exit 1
 else
     echo "No lesson in the browser: $reason"
 fi
@@ -170,17 +188,19 @@ fi
 # A fully right check is followed by the next task after the pause; its
 # feedback must have been said by then. The length is the speech's own,
 # without the silence espeak-ng puts before and after it; Orca adds the role
-# word ("powiadomienie", "notification") in front, which is measured apart.
+# word ("powiadomienie", "notification", "сповіщення") in front, which is
+# measured apart.
 spoken_seconds() {
     espeak-ng -v "$1" -w "$work/said.wav" "$2"
     sox "$work/said.wav" "$work/trimmed.wav" silence 1 0.01 0.5% reverse silence 1 0.01 0.5% reverse
     soxi -D "$work/trimmed.wav"
 }
 too_long=0
-for language in pl en; do
+for language in pl en uk; do
     case $language in
         pl) right='^powiadomienie (Dobrze, .*)$' voice=pl role=powiadomienie ;;
         en) right='^notification (Right, .*)$' voice=en role=notification ;;
+        uk) right='^сповіщення (Правильно, .*)$' voice=uk role=сповіщення ;;
     esac
     role_seconds=$(spoken_seconds "$voice" "$role")
     while IFS= read -r message; do
@@ -193,4 +213,4 @@ for language in pl en; do
     done < <(sed -nE "s/$right/\1/p" "$logs/heard-$language.txt")
 done
 ((too_long == 0)) || fail "a right check's feedback outlasts the pause before the next task"
-echo "Screen-reader lessons: Polish and English heard in full; logs in $logs"
+echo "Screen-reader lessons: Polish, English and Ukrainian heard in full; logs in $logs"
