@@ -181,11 +181,11 @@ void TestLanguage::countdownPlurals_data()
     QTest::newRow("English 1") << English << 1 << QStringLiteral("1 check to a grade");
     QTest::newRow("English 2") << English << 2 << QStringLiteral("2 checks to a grade");
     // Ukrainian counts in three forms: 1; 2 to 4; 5 to 20.
-    QTest::newRow("Ukrainian 1") << Ukrainian << 1 << QStringLiteral("1 перевірка до оцінки");
-    QTest::newRow("Ukrainian 2") << Ukrainian << 2 << QStringLiteral("2 перевірки до оцінки");
-    QTest::newRow("Ukrainian 4") << Ukrainian << 4 << QStringLiteral("4 перевірки до оцінки");
-    QTest::newRow("Ukrainian 5") << Ukrainian << 5 << QStringLiteral("5 перевірок до оцінки");
-    QTest::newRow("Ukrainian 10") << Ukrainian << 10 << QStringLiteral("10 перевірок до оцінки");
+    QTest::newRow("Ukrainian 1") << Ukrainian << 1 << QStringLiteral("ще 1 перевірка");
+    QTest::newRow("Ukrainian 2") << Ukrainian << 2 << QStringLiteral("ще 2 перевірки");
+    QTest::newRow("Ukrainian 4") << Ukrainian << 4 << QStringLiteral("ще 4 перевірки");
+    QTest::newRow("Ukrainian 5") << Ukrainian << 5 << QStringLiteral("ще 5 перевірок");
+    QTest::newRow("Ukrainian 10") << Ukrainian << 10 << QStringLiteral("ще 10 перевірок");
 }
 
 void TestLanguage::countdownPlurals()

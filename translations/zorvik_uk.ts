@@ -19,12 +19,14 @@
     <message>
         <source>Dobrze, %1 z %2.</source>
         <extracomment>After a fully right check: &quot;right&quot;, then the score, points earned of points possible. Spoken; keep it short, the next task follows three seconds later.</extracomment>
-        <translation>Правильно, %1 з %2.</translation>
+        <translatorcomment>Spoken after a right check, which the next task follows three seconds later, so it must be short: &quot;Вірно&quot; is shorter for espeak-ng than &quot;Правильно&quot;.</translatorcomment>
+        <translation>Вірно, %1 з %2.</translation>
     </message>
     <message>
         <source>Dobrze, %1 z %2, %3.</source>
         <extracomment>After a fully right check: &quot;right&quot;, the score (points earned of points possible), then the countdown or the grade (%3). Spoken; keep it short, the next task follows three seconds later.</extracomment>
-        <translation>Правильно, %1 з %2, %3.</translation>
+        <translatorcomment>Spoken after a right check, which the next task follows three seconds later, so it must be short: &quot;Вірно&quot; is shorter for espeak-ng than &quot;Правильно&quot;.</translatorcomment>
+        <translation>Вірно, %1 з %2, %3.</translation>
     </message>
     <message>
         <source>Wynik %1 z %2, %3.</source>
@@ -64,47 +66,47 @@
     <message>
         <source>niedostateczny</source>
         <extracomment>Polish school grade 1 of 6, a fail, by its full name (spoken).</extracomment>
-        <translatorcomment>The Polish school&apos;s grade (the pupil is graded in a Polish school): its number on the Polish scale, which the school&apos;s diary shows, then the word a Ukrainian school uses for that standing. 6 is the best and 1 a fail, unlike the Ukrainian 12-point scale.</translatorcomment>
-        <translation>1, незадовільно</translation>
+        <translatorcomment>The Polish school&apos;s grade (the pupil is graded in a Polish school) by the word a Ukrainian school uses for that standing, as the Polish window says only the grade&apos;s name. The window shows the grade&apos;s number on the Polish scale beside the word; speech, which must end before the next task three seconds after a right check, has no time for both.</translatorcomment>
+        <translation>незадовільно</translation>
     </message>
     <message>
         <source>dopuszczający</source>
         <extracomment>Polish school grade 2 of 6, the lowest pass, by its full name (spoken).</extracomment>
-        <translatorcomment>The Polish school&apos;s grade (the pupil is graded in a Polish school): its number on the Polish scale, which the school&apos;s diary shows, then the word a Ukrainian school uses for that standing. 6 is the best and 1 a fail, unlike the Ukrainian 12-point scale.</translatorcomment>
-        <translation>2, допустимо</translation>
+        <translatorcomment>The Polish school&apos;s grade (the pupil is graded in a Polish school) by the word a Ukrainian school uses for that standing, as the Polish window says only the grade&apos;s name. The window shows the grade&apos;s number on the Polish scale beside the word; speech, which must end before the next task three seconds after a right check, has no time for both.</translatorcomment>
+        <translation>допустимо</translation>
     </message>
     <message>
         <source>dostateczny</source>
         <extracomment>Polish school grade 3 of 6, by its full name (spoken).</extracomment>
-        <translatorcomment>The Polish school&apos;s grade (the pupil is graded in a Polish school): its number on the Polish scale, which the school&apos;s diary shows, then the word a Ukrainian school uses for that standing. 6 is the best and 1 a fail, unlike the Ukrainian 12-point scale.</translatorcomment>
-        <translation>3, задовільно</translation>
+        <translatorcomment>The Polish school&apos;s grade (the pupil is graded in a Polish school) by the word a Ukrainian school uses for that standing, as the Polish window says only the grade&apos;s name. The window shows the grade&apos;s number on the Polish scale beside the word; speech, which must end before the next task three seconds after a right check, has no time for both.</translatorcomment>
+        <translation>задовільно</translation>
     </message>
     <message>
         <source>dobry</source>
         <extracomment>Polish school grade 4 of 6, by its full name (spoken).</extracomment>
-        <translatorcomment>The Polish school&apos;s grade (the pupil is graded in a Polish school): its number on the Polish scale, which the school&apos;s diary shows, then the word a Ukrainian school uses for that standing. 6 is the best and 1 a fail, unlike the Ukrainian 12-point scale.</translatorcomment>
-        <translation>4, добре</translation>
+        <translatorcomment>The Polish school&apos;s grade (the pupil is graded in a Polish school) by the word a Ukrainian school uses for that standing, as the Polish window says only the grade&apos;s name. The window shows the grade&apos;s number on the Polish scale beside the word; speech, which must end before the next task three seconds after a right check, has no time for both.</translatorcomment>
+        <translation>добре</translation>
     </message>
     <message>
         <source>bardzo dobry</source>
         <extracomment>Polish school grade 5 of 6, by its full name (spoken).</extracomment>
-        <translatorcomment>The Polish school&apos;s grade (the pupil is graded in a Polish school): its number on the Polish scale, which the school&apos;s diary shows, then the word a Ukrainian school uses for that standing. 6 is the best and 1 a fail, unlike the Ukrainian 12-point scale.</translatorcomment>
-        <translation>5, дуже добре</translation>
+        <translatorcomment>The Polish school&apos;s grade (the pupil is graded in a Polish school) by the word a Ukrainian school uses for that standing, as the Polish window says only the grade&apos;s name. The window shows the grade&apos;s number on the Polish scale beside the word; speech, which must end before the next task three seconds after a right check, has no time for both.</translatorcomment>
+        <translation>дуже добре</translation>
     </message>
     <message>
         <source>celujący</source>
         <extracomment>Polish school grade 6 of 6, the best, by its full name (spoken).</extracomment>
-        <translatorcomment>The Polish school&apos;s grade (the pupil is graded in a Polish school): its number on the Polish scale, which the school&apos;s diary shows, then the word a Ukrainian school uses for that standing. 6 is the best and 1 a fail, unlike the Ukrainian 12-point scale.</translatorcomment>
-        <translation>6, відмінно</translation>
+        <translatorcomment>The Polish school&apos;s grade (the pupil is graded in a Polish school) by the word a Ukrainian school uses for that standing, as the Polish window says only the grade&apos;s name. The window shows the grade&apos;s number on the Polish scale beside the word; speech, which must end before the next task three seconds after a right check, has no time for both.</translatorcomment>
+        <translation>відмінно</translation>
     </message>
     <message numerus="yes">
         <source>do oceny %n</source>
         <extracomment>The checks still needed before a grade is given, 10 down to 1 (spoken).</extracomment>
-        <translatorcomment>Three forms: 1 (and 21, 31...) перевірка; 2-4 перевірки; 5-20 перевірок.</translatorcomment>
+        <translatorcomment>&quot;%n more checks&quot;: shorter spoken than &quot;до оцінки&quot;, which the right-check feedback has no time for. Three forms: 1 (and 21, 31...) перевірка; 2-4 перевірки; 5-20 перевірок.</translatorcomment>
         <translation>
-            <numerusform>%n перевірка до оцінки</numerusform>
-            <numerusform>%n перевірки до оцінки</numerusform>
-            <numerusform>%n перевірок до оцінки</numerusform>
+            <numerusform>ще %n перевірка</numerusform>
+            <numerusform>ще %n перевірки</numerusform>
+            <numerusform>ще %n перевірок</numerusform>
         </translation>
     </message>
     <message>

@@ -200,7 +200,7 @@ for language in pl en uk; do
     case $language in
         pl) right='^powiadomienie (Dobrze, .*)$' voice=pl role=powiadomienie ;;
         en) right='^notification (Right, .*)$' voice=en role=notification ;;
-        uk) right='^сповіщення (Правильно, .*)$' voice=uk role=сповіщення ;;
+        uk) right='^сповіщення (Вірно, .*)$' voice=uk role=сповіщення ;;
     esac
     role_seconds=$(spoken_seconds "$voice" "$role")
     while IFS= read -r message; do
