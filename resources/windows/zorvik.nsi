@@ -6,10 +6,10 @@
 ; (the built zorvik.exe), ICON, LICENCE (the GPL's text) and OUTFILE.
 ; /S installs and uninstalls without a question.
 ;
-; The installer and the uninstaller speak Polish on a Polish Windows and
-; English on any other: NSIS takes the inserted language that matches the
-; user's display language, and the first one inserted when none does.
-; This file is UTF-8.
+; The installer and the uninstaller speak Polish on a Polish Windows,
+; Ukrainian on a Ukrainian one and English on any other: NSIS takes the
+; inserted language that matches the user's display language, and the first
+; one inserted when none does. This file is UTF-8.
 
 Unicode true
 ; A 64-bit installer for a 64-bit program: it sees the real Program Files
@@ -35,21 +35,34 @@ BrandingText "Zorvik ${VERSION}"
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
 
-; English first: it is the language for every display language but Polish.
+; English first: it is the language for every display language but Polish
+; and Ukrainian.
 !insertmacro MUI_LANGUAGE "English"
 !insertmacro MUI_LANGUAGE "Polish"
+!insertmacro MUI_LANGUAGE "Ukrainian"
 
-; The texts this installer writes itself, in both languages: the Start-menu
-; entry's description, what the uninstaller says it removes, and the
-; version information Explorer shows for the installer.
-LangString ZorvikSummary ${LANG_ENGLISH} "${SUMMARY}"
-LangString ZorvikSummary ${LANG_POLISH} "ćwiczenia z liczb dwójkowych, szesnastkowych i w kodzie U2"
+; What Zorvik is, in each language the window speaks: the description of
+; the Start-menu entry in the installer's language, and of each language's
+; own entry in that language.
+!define SUMMARY_EN "${SUMMARY}"
+!define SUMMARY_PL "ćwiczenia z liczb dwójkowych, szesnastkowych i w kodzie U2"
+!define SUMMARY_UK "вправи з двійкових і шістнадцяткових чисел та додаткового коду U2"
+
+; The texts this installer writes itself, in each of its languages: the
+; Start-menu entry's description, what the uninstaller says it removes, and
+; the version information Explorer shows for the installer.
+LangString ZorvikSummary ${LANG_ENGLISH} "${SUMMARY_EN}"
+LangString ZorvikSummary ${LANG_POLISH} "${SUMMARY_PL}"
+LangString ZorvikSummary ${LANG_UKRAINIAN} "${SUMMARY_UK}"
 LangString ZorvikUninstallText ${LANG_ENGLISH} \
-    "Zorvik ${VERSION} will be removed from the folder below, with its Start-menu entry. \
+    "Zorvik ${VERSION} will be removed from the folder below, with its Start-menu entries. \
 Any other files in the folder stay. $(^ClickUninstall)"
 LangString ZorvikUninstallText ${LANG_POLISH} \
-    "Zorvik ${VERSION} zostanie usunięty z poniższego folderu razem ze skrótem w menu Start. \
+    "Zorvik ${VERSION} zostanie usunięty z poniższego folderu razem ze skrótami w menu Start. \
 Inne pliki w tym folderze pozostaną. $(^ClickUninstall)"
+LangString ZorvikUninstallText ${LANG_UKRAINIAN} \
+    "Zorvik ${VERSION} буде видалено з наведеної нижче теки разом з ярликами в меню «Пуск». \
+Інші файли в цій теці залишаться. $(^ClickUninstall)"
 
 VIProductVersion "${VERSION}.0"
 !macro ZORVIK_VERSION_KEYS LANGUAGE DESCRIPTION
@@ -62,6 +75,17 @@ VIProductVersion "${VERSION}.0"
 !macroend
 !insertmacro ZORVIK_VERSION_KEYS ${LANG_ENGLISH} "Zorvik ${VERSION} setup"
 !insertmacro ZORVIK_VERSION_KEYS ${LANG_POLISH} "Instalator programu Zorvik ${VERSION}"
+!insertmacro ZORVIK_VERSION_KEYS ${LANG_UKRAINIAN} "Встановлення програми Zorvik ${VERSION}"
+
+; The Start-menu entries, each "Zorvik (<language>)" named in its own
+; language, so that a pupil who reads it finds it; side by side with
+; "Zorvik", which follows the system's language, they sort together under Z.
+; Each starts the window in its language with --language, which needs no
+; administrator to change the system's. The uninstaller deletes exactly
+; these.
+!define SHORTCUT_PL "$SMPROGRAMS\Zorvik (polski).lnk"
+!define SHORTCUT_UK "$SMPROGRAMS\Zorvik (українська).lnk"
+!define SHORTCUT_EN "$SMPROGRAMS\Zorvik (English).lnk"
 
 ; For every user of the computer: the Start menu of all users, the
 ; machine's list of installed programs.
@@ -83,6 +107,12 @@ Section "Zorvik"
 
     CreateShortcut "$SMPROGRAMS\Zorvik.lnk" "$INSTDIR\zorvik.exe" "" "$INSTDIR\zorvik.exe" 0 \
         SW_SHOWNORMAL "" "$(ZorvikSummary)"
+    CreateShortcut "${SHORTCUT_PL}" "$INSTDIR\zorvik.exe" "--language pl" "$INSTDIR\zorvik.exe" 0 \
+        SW_SHOWNORMAL "" "Zorvik po polsku: ${SUMMARY_PL}"
+    CreateShortcut "${SHORTCUT_UK}" "$INSTDIR\zorvik.exe" "--language uk" "$INSTDIR\zorvik.exe" 0 \
+        SW_SHOWNORMAL "" "Zorvik українською: ${SUMMARY_UK}"
+    CreateShortcut "${SHORTCUT_EN}" "$INSTDIR\zorvik.exe" "--language en" "$INSTDIR\zorvik.exe" 0 \
+        SW_SHOWNORMAL "" "Zorvik in English: ${SUMMARY_EN}"
 
     WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "Zorvik"
     WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
@@ -102,6 +132,9 @@ SectionEnd
 ; ever removed; the folder goes only when it is empty.
 Section "Uninstall"
     Delete "$SMPROGRAMS\Zorvik.lnk"
+    Delete "${SHORTCUT_PL}"
+    Delete "${SHORTCUT_UK}"
+    Delete "${SHORTCUT_EN}"
     Delete "$INSTDIR\zorvik.exe"
     Delete "$INSTDIR\COPYING.txt"
     Delete "$INSTDIR\uninstall.exe"

@@ -4,13 +4,18 @@
 #
 # A smoke test of the Windows installer and the installed program, in the
 # Wine prefix the wine_prefix test made, in the virtual X server DISPLAY names:
-# the installer's first page in Polish on a Polish Windows and in English on
-# an English one, cancelled by Escape; silent install, the program started
+# the installer's first page in Polish on a Polish Windows, in Ukrainian on
+# a Ukrainian one and in English on an English one, cancelled by Escape;
+# silent install, the Start-menu entries and what each starts, the
+# uninstaller's first page in each language, cancelled; the program started
 # from Program Files, its window up, the tasks drawn on its first
 # activation, a check by keyboard that changes the score, Escape in an
-# answer box ending it with status 0, and a silent uninstall that leaves no
-# file and no uninstall entry. Pictures of the installer's first page and of
-# each page of the program go to SHOTS.
+# answer box ending it with status 0; the program started as each
+# Start-menu entry starts it, showing its window in the entry's language
+# (its words read with tesseract); and a silent uninstall that leaves no
+# file, no Start-menu entry and no uninstall entry. Pictures of the
+# installer's and the uninstaller's first pages and of each page of the
+# program go to SHOTS.
 #   installer.sh FOLDER SETUP.exe VERSION SHOTS
 set -euo pipefail
 source "$(dirname "$0")/../../scripts/lib.sh"
@@ -47,36 +52,51 @@ fail() {
 }
 started=$SECONDS
 
-# A Polish Windows, for the installer's language: the same prefix started
-# with a Polish locale. Where the machine has not generated pl_PL.UTF-8, a
-# private copy is made for this run (the system's locales stay as they are).
-polish=(env -u LANGUAGE LC_ALL=pl_PL.UTF-8)
-if ! locale -a 2>/dev/null | grep -qix 'pl_PL\.utf-\?8'; then
-    mkdir "$work/locales"
-    localedef -i pl_PL -f UTF-8 "$work/locales/pl_PL.UTF-8" 2>"$work/localedef.log" \
-        || fail "could not make the Polish locale: $(cat "$work/localedef.log")"
-    polish+=(LOCPATH="$work/locales")
-fi
-english=(env -u LANGUAGE LC_ALL=C.UTF-8)
+# A Polish, Ukrainian or English Windows, for the installer's language and
+# the program's: the same prefix started with that Unix locale, from which
+# Wine makes the display language. Where the machine has not generated a
+# locale, a private copy is made for this run (the system's locales stay as
+# they are).
+declare -A locale_of=([Polish]=pl_PL.UTF-8 [Ukrainian]=uk_UA.UTF-8 [English]=C.UTF-8)
+for locale in "${locale_of[@]}"; do
+    locale -a 2>/dev/null | grep -qix "${locale%%.*}\.utf-\?8" && continue
+    mkdir -p "$work/locales"
+    localedef -i "${locale%%.*}" -f UTF-8 "$work/locales/$locale" 2>"$work/localedef.log" \
+        || fail "could not make the locale $locale: $(cat "$work/localedef.log")"
+done
+# in_language LANGUAGE COMMAND...: runs COMMAND on a Windows of that display language.
+in_language() {
+    local locale=${locale_of[$1]}
+    shift
+    if [ -d "$work/locales/$locale" ]; then
+        env -u LANGUAGE LC_ALL="$locale" LOCPATH="$work/locales" "$@"
+    else
+        env -u LANGUAGE LC_ALL="$locale" "$@"
+    fi
+}
 wine_wait() { timeout "$WINE_TIMEOUT" wineserver -w; }
 windows_path() { zorvik_windows_path "$1"; }
 
-# The installer started as a teacher starts it, in the display language of
-# the prefix ("${polish[@]}" or "${english[@]}"): its window's caption is
-# NSIS's "Setup" caption of that language (^SetupCaption in NSIS's
-# Polish.nlf and English.nlf; Modern UI appends a blank page caption). A
-# picture of its first page goes to the shots; Escape, the Cancel button,
-# then ends it before it installs anything.
-installer_speaks() {
-    local name=$1 caption=$2 window='' title i
-    shift 2
-    "$@" wine "$(windows_path "$setup")" >"$work/installer-$name.log" 2>&1 &
+# The installer or the uninstaller (WHAT) started as a teacher starts it,
+# on a Windows of the display language LANGUAGE:
+#   speaks WHAT LANGUAGE CAPTION PROGRAM [ARGUMENT...]
+# Its window's caption is NSIS's "Setup" or "Uninstall" caption of that
+# language (^SetupCaption, ^UninstallCaption in NSIS's Polish.nlf,
+# Ukrainian.nlf and English.nlf; Modern UI appends a blank page caption),
+# which it shows only if the language is inserted. A picture of its first
+# page goes to the shots; Escape, the Cancel button, then ends it before it
+# changes anything.
+speaks() {
+    local what=$1 language=$2 caption=$3 window='' title i name
+    shift 3
+    name="$language $what"
+    in_language "$language" wine "$@" >"$work/$what-$language.log" 2>&1 &
     installer_pid=$!
-    window=$(zorvik_wait_window 'Zorvik' "$installer_pid" "$START_TIMEOUT" 2>&1) || fail "the $name installer $window"
+    window=$(zorvik_wait_window 'Zorvik' "$installer_pid" "$START_TIMEOUT" 2>&1) || fail "the $name $window"
     # The page is drawn a moment after the window shows: the picture is
     # kept, and the caption read, once two pictures in a row are equal.
     local geometry last='' now=''
-    geometry=$(xdo getwindowgeometry --shell "$window") || fail "no place of the $name installer's window"
+    geometry=$(xdo getwindowgeometry --shell "$window") || fail "no place of the $name's window"
     geometry=$(eval "$geometry"; echo "${WIDTH}x${HEIGHT}+${X}+${Y}")
     for ((i = 0; i < EFFECT_TIMEOUT * 5; i++)); do
         timeout "$TOOL_TIMEOUT" import -window root "$work/screen.png" || fail "no picture of the screen"
@@ -85,32 +105,60 @@ installer_speaks() {
         [ "$now" = "$last" ] && break
         sleep 0.2
     done
-    convert "$work/screen.png" -crop "$geometry" +repage "$shots/installer-$name.png"
-    title=$(xdo getwindowname "$window") || fail "no caption of the $name installer's window"
-    xdo windowfocus --sync "$window" || fail "could not give the $name installer the focus"
+    convert "$work/screen.png" -crop "$geometry" +repage "$shots/$what-$language.png"
+    title=$(xdo getwindowname "$window") || fail "no caption of the $name's window"
+    xdo windowfocus --sync "$window" || fail "could not give the $name the focus"
     xdo key Escape
-    zorvik_wait_exit "$installer_pid" "$EXIT_TIMEOUT" || fail "the $name installer did not end within $EXIT_TIMEOUT s of Escape"
+    zorvik_wait_exit "$installer_pid" "$EXIT_TIMEOUT" || fail "the $name did not end within $EXIT_TIMEOUT s of Escape"
     installer_pid=
     wine_wait
     # NSIS ends with status 1 when the user cancels.
-    ((exit_status == 1)) || fail "the $name installer ended with status $exit_status after Escape, not 1 (cancelled)"
+    ((exit_status == 1)) || fail "the $name ended with status $exit_status after Escape, not 1 (cancelled)"
     title=${title%"${title##*[![:space:]]}"}
-    [ "$title" = "$caption" ] || fail "the $name installer's caption is '$title', not '$caption'"
-    echo "The $name installer's caption: '$caption'"
+    [ "$title" = "$caption" ] || fail "the $name's caption is '$title', not '$caption'"
+    echo "The $name's caption: '$caption'"
 }
-installer_speaks Polish "Instalator Zorvik $version" "${polish[@]}"
-installer_speaks English "Zorvik $version Setup" "${english[@]}"
+setup_path=$(windows_path "$setup")
+speaks installer Polish "Instalator Zorvik $version" "$setup_path"
+speaks installer Ukrainian "Zorvik $version Встановлення" "$setup_path"
+speaks installer English "Zorvik $version Setup" "$setup_path"
 
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Zorvik'
 installed="$WINEPREFIX/drive_c/Program Files/Zorvik"
-shortcut="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Zorvik.lnk"
+menu="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs"
+# The Start-menu entries (file name without .lnk), the options each starts
+# the program with, and how its description begins: "Zorvik" in the
+# installer's language (English here: the install below runs in the C
+# locale), and one entry per language, described in that language.
+readonly SHORTCUTS=(
+    'Zorvik||drill in '
+    'Zorvik (polski)|--language pl|Zorvik po polsku: ćwiczenia '
+    'Zorvik (українська)|--language uk|Zorvik українською: вправи '
+    'Zorvik (English)|--language en|Zorvik in English: drill '
+)
 
 timeout "$WINE_TIMEOUT" wine "$(windows_path "$setup")" /S || fail "the silent install ended with status $?"
 wine_wait
 for file in zorvik.exe uninstall.exe COPYING.txt; do
     [ -f "$installed/$file" ] || fail "no $file in Program Files\\Zorvik after the install"
 done
-[ -f "$shortcut" ] || fail "no Start-menu entry after the install"
+# What each entry starts, read from its .lnk file (tests/windows/shortcut.py):
+# the installed program, in its folder, with the entry's options.
+declare -A shortcut_arguments
+field() { sed -n "s/^$1=//p" <<<"$fields"; }
+for row in "${SHORTCUTS[@]}"; do
+    IFS='|' read -r name arguments description <<<"$row"
+    [ -f "$menu/$name.lnk" ] || fail "no Start-menu entry '$name' after the install"
+    fields=$(python3 "$(dirname "$0")/shortcut.py" "$menu/$name.lnk") || fail "cannot read the Start-menu entry '$name'"
+    [ "$(field target)" = 'C:\Program Files\Zorvik\zorvik.exe' ] || fail "'$name' starts '$(field target)'"
+    [ "$(field directory)" = 'C:\Program Files\Zorvik' ] || fail "'$name' starts in '$(field directory)'"
+    [ "$(field arguments)" = "$arguments" ] || fail "'$name' starts the program with '$(field arguments)', not '$arguments'"
+    [[ "$(field description)" == "$description"* ]] || fail "'$name' is described as '$(field description)'"
+    shortcut_arguments[$name]=$(field arguments)
+    echo "Start-menu entry '$name': zorvik.exe $arguments, '$(field description)'"
+done
+entries=$(find "$menu" -iname '*zorvik*' | wc -l)
+((entries == ${#SHORTCUTS[@]})) || fail "$entries Start-menu entries named Zorvik, not ${#SHORTCUTS[@]}: $(ls "$menu")"
 entry=$(timeout "$WINE_TIMEOUT" wine reg query "$uninstall_key" | tr -d '\r') || fail "no uninstall entry after the install"
 echo "Uninstall entry:"
 echo "$entry"
@@ -124,6 +172,16 @@ expect_value DisplayVersion "$version"
 expect_value Publisher "Zorvik developers"
 expect_value UninstallString '"C:\Program Files\Zorvik\uninstall.exe"'
 expect_value DisplayIcon 'C:\Program Files\Zorvik\zorvik.exe,0'
+
+# The uninstaller's first page in each language. Run from its folder it
+# would copy itself away and start the copy; _?= (which NSIS takes only
+# unquoted, so the folder's short name) runs it in place, where its process
+# is the one that shows the window.
+for row in "Polish|Deinstalator Zorvik $version" "Ukrainian|Zorvik $version Видалення" \
+    "English|Zorvik $version Uninstall"; do
+    IFS='|' read -r language caption <<<"$row"
+    speaks uninstaller "$language" "$caption" 'C:\Program Files\Zorvik\uninstall.exe' '_?=C:\PROGRA~1\Zorvik'
+done
 
 # The installed program, started from its installed place.
 launched=$SECONDS
@@ -224,6 +282,55 @@ program_pid=
 echo "Program ended by Escape with status 0"
 wine_wait
 
+# The program as each Start-menu entry starts it (its options read from the
+# entry above), on a Windows of another display language, and "Zorvik" on a
+# Ukrainian one: the window speaks the entry's language, or the Windows'
+# own. Its words are read off a picture of the window, enlarged, by
+# tesseract: the results page's tab and the score line's caption, which
+# only that language's window shows.
+declare -A words_of=([Polish]='Wyniki Wynik:' [Ukrainian]='Результати Бали:' [English]='Results Score:')
+# The answer box's Alt letter: the Ukrainian window has the Polish one's.
+declare -A answer_key=([Polish]=alt+o [Ukrainian]=alt+o [English]=alt+a)
+window_words() {
+    convert "$1" -resize 300% "$work/large.png" || fail "cannot enlarge $1"
+    tesseract "$work/large.png" - -l ukr+pol+eng --psm 11 2>/dev/null | tr -s ' \n' '\n'
+}
+#   starts_in ENTRY DISPLAY-LANGUAGE WINDOW-LANGUAGE
+starts_in() {
+    local entry=$1 display=$2 expected=$3 arguments word seen missing deadline
+    read -ra arguments <<<"${shortcut_arguments[$entry]}"
+    (cd "$installed" && in_language "$display" wine 'C:\Program Files\Zorvik\zorvik.exe' "${arguments[@]}") \
+        >"$work/program.log" 2>&1 &
+    program_pid=$!
+    local name="'$entry' on a $display Windows"
+    window=$(zorvik_wait_window '^Zorvik$' "$program_pid" "$START_TIMEOUT" 2>&1) || fail "$name: the program $window"
+    eval "$(xdo getwindowgeometry --shell "$window")"
+    xdo windowfocus --sync "$window" || fail "$name: could not give the window the focus"
+    deadline=$((SECONDS + EFFECT_TIMEOUT))
+    while :; do
+        window_shot "$work/now.png"
+        seen=$(window_words "$work/now.png")
+        missing=
+        for word in ${words_of[$expected]}; do
+            grep -qxF -- "$word" <<<"$seen" || missing+=" $word"
+        done
+        [ -z "$missing" ] || ((SECONDS >= deadline)) || { sleep 0.2; continue; }
+        break
+    done
+    cp "$work/now.png" "$shots/$expected-window-on-$display.png"
+    [ -z "$missing" ] || fail "$name: no$missing in the $expected window, which reads: $(paste -sd " " <<<"$seen")"
+    xdo key "${answer_key[$expected]}" Escape
+    zorvik_wait_exit "$program_pid" "$EXIT_TIMEOUT" || fail "$name: the program did not end within $EXIT_TIMEOUT s of Escape"
+    program_pid=
+    ((exit_status == 0)) || fail "$name: exit status $exit_status after Escape"
+    wine_wait
+    echo "$name: the $expected window (${words_of[$expected]})"
+}
+starts_in 'Zorvik' Ukrainian Ukrainian
+starts_in 'Zorvik (українська)' Polish Ukrainian
+starts_in 'Zorvik (polski)' Ukrainian Polish
+starts_in 'Zorvik (English)' Polish English
+
 # The silent uninstall: no file of the program, no Start-menu entry, no
 # uninstall entry, nothing named after it anywhere in the prefix.
 timeout "$WINE_TIMEOUT" wine 'C:\Program Files\Zorvik\uninstall.exe' /S || fail "the silent uninstall ended with status $?"
@@ -231,7 +338,9 @@ timeout "$WINE_TIMEOUT" wine 'C:\Program Files\Zorvik\uninstall.exe' /S || fail 
 # for every process in the prefix to end.
 wine_wait
 [ ! -e "$installed" ] || fail "left after the uninstall: $(ls -A "$installed")"
-[ ! -e "$shortcut" ] || fail "the Start-menu entry is left after the uninstall"
+for row in "${SHORTCUTS[@]}"; do
+    [ ! -e "$menu/${row%%|*}.lnk" ] || fail "the Start-menu entry '${row%%|*}' is left after the uninstall"
+done
 if timeout "$WINE_TIMEOUT" wine reg query "$uninstall_key" >/dev/null 2>&1; then
     fail "the uninstall entry is left after the uninstall"
 fi

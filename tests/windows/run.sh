@@ -8,8 +8,9 @@
 # installer and the installed program (tests/windows/installer.sh), in a
 # Wine prefix that a test of its own makes first. Which platform each suite runs
 # on, and what else differs under Wine, is declared with the suites in
-# tests/CMakeLists.txt. Screenshots of the installer's first page and of
-# each page of the program are kept in build-windows/wine-shots/.
+# tests/CMakeLists.txt. Screenshots of the installer's and the uninstaller's
+# first pages in each language and of the program's pages and windows are
+# kept in build-windows/wine-shots/.
 #
 # The test command's stage "windows". Run alone, from anywhere:
 #     bash tests/windows/run.sh
@@ -17,7 +18,10 @@ set -euo pipefail
 source "$(dirname "$0")/../../scripts/lib.sh"
 # A stage that cannot run on this release says why and is counted as skipped.
 reason=$(zorvik_cross_release Windows 2>&1) || { echo "Windows: skipped: $reason"; exit 77; }
-zorvik_install wine wine64 fonts-wine xvfb xauth xdotool imagemagick locales "${ZORVIK_FONT_PACKAGES[@]}"
+# The installer's test reads the Start-menu entries with Python and the
+# window's words in each language with tesseract.
+zorvik_install wine wine64 fonts-wine xvfb xauth xdotool imagemagick locales python3 \
+    tesseract-ocr tesseract-ocr-eng tesseract-ocr-pol tesseract-ocr-ukr "${ZORVIK_FONT_PACKAGES[@]}"
 
 bash "$ZORVIK_ROOT/scripts/package-windows.sh" >/dev/null || { echo "Windows: FAILED: the Windows build"; exit 1; }
 cd "$ZORVIK_ROOT"
