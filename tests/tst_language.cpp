@@ -164,8 +164,10 @@ void TestLanguage::everyUkrainianTextIsUkrainian()
     const Language language(Ukrainian);
     QStringList untranslated;
     for (const Message &message : messages) {
-        const QString text = QCoreApplication::translate(
-            qPrintable(message.context), qPrintable(message.source), nullptr, message.numerus ? 5 : -1);
+        // Translations are looked up by the UTF-8 source text; qPrintable
+        // would give the local 8-bit encoding, which on Windows is not UTF-8.
+        const QString text = QCoreApplication::translate(message.context.toUtf8().constData(),
+            message.source.toUtf8().constData(), nullptr, message.numerus ? 5 : -1);
         if (kept.contains(message.source) ? text != message.source : !text.contains(cyrillic))
             untranslated.append(message.context + QLatin1String(": ") + message.source + QLatin1String(" -> ") + text);
     }
