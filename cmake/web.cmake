@@ -7,14 +7,22 @@
 
 find_program(ZORVIK_PYFTSUBSET pyftsubset REQUIRED)
 find_program(ZORVIK_NODE node REQUIRED)
-set(zorvik_unicodes ${CMAKE_CURRENT_SOURCE_DIR}/web/unicodes.txt)
+# The characters Qt's own faces are cut to too, and those only the
+# program's faces carry (Cyrillic).
+set(zorvik_unicodes ${CMAKE_CURRENT_SOURCE_DIR}/web/unicodes.txt ${CMAKE_CURRENT_SOURCE_DIR}/web/unicodes-layout.txt)
+list(TRANSFORM zorvik_unicodes PREPEND --unicodes-file= OUTPUT_VARIABLE zorvik_unicodes_options)
 
 # A browser has no fonts for a program: the faces the layout uses on a
 # Debian desktop (the families it names, as fontconfig matches them there)
 # are compiled in, cut to the characters the window can show, which makes
 # them a tenth of their size. Qt brings DejaVu Sans and DejaVu Sans Mono in
-# their regular faces itself.
+# their regular faces itself, cut to the Latin characters of
+# web/unicodes.txt; DejaVu Sans, the application font, comes here too with
+# the Cyrillic: registered after Qt's own, the face of the same family and
+# style takes its place. Caladea has no Cyrillic: Qt draws the Cyrillic of
+# the grades set in it (the Ukrainian "н/а") from another bold face.
 set(zorvik_layout_faces
+    /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
     /usr/share/fonts/truetype/dejavu/DejaVuSansMono-Bold.ttf
     /usr/share/fonts/truetype/dejavu/DejaVuSansMono-BoldOblique.ttf
     /usr/share/fonts/truetype/dejavu/DejaVuSans-BoldOblique.ttf
@@ -30,7 +38,7 @@ foreach(face IN LISTS zorvik_layout_faces)
     get_filename_component(name ${face} NAME)
     set(cut ${CMAKE_CURRENT_BINARY_DIR}/layout-fonts/${name})
     add_custom_command(OUTPUT ${cut}
-        COMMAND ${ZORVIK_PYFTSUBSET} ${face} --unicodes-file=${zorvik_unicodes} --layout-features=*
+        COMMAND ${ZORVIK_PYFTSUBSET} ${face} ${zorvik_unicodes_options} --layout-features=*
             --name-IDs=* --name-languages=* --notdef-outline --output-file=${cut}
         DEPENDS ${face} ${zorvik_unicodes}
         COMMENT "Cutting ${name} to the window's characters"
@@ -84,7 +92,8 @@ set_target_properties(zorvik_shots PROPERTIES EXCLUDE_FROM_ALL ON)
 # (tests/CMakeLists.txt).
 if(BUILD_TESTING)
     set(zorvik_web_driver ${CMAKE_CURRENT_SOURCE_DIR}/tests/web)
-    # The page as a pupil meets it, in Polish and in English (tests/web/smoke.mjs),
+    # The page as a pupil meets it, in Polish, English and Ukrainian, from
+    # the browser's languages and from the address (tests/web/smoke.mjs),
     # with the pictures it took left in smoke/.
     add_test(NAME web_smoke
         COMMAND ${ZORVIK_NODE} ${zorvik_web_driver}/smoke.mjs ${CMAKE_CURRENT_BINARY_DIR}/site
@@ -147,7 +156,9 @@ function(zorvik_web_site target folder title description)
         VERBATIM)
     add_custom_target(${target}_site ${ARGN} DEPENDS ${folder}/index.html)
 endfunction()
-# The manifest, like the page before the program starts, speaks Polish.
+# The manifest speaks Polish, the school's language, whatever language the
+# page is opened in: a manifest has one language, which browsers do not
+# translate, and its description is written in Polish.
 zorvik_web_site(zorvik ${CMAKE_CURRENT_BINARY_DIR}/site ${ZORVIK_APP_NAME}
     "Ćwicz zapis liczb w systemie dwójkowym, szesnastkowym i w kodzie U2" ALL)
 

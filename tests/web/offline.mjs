@@ -10,7 +10,8 @@
 //    server;
 //  - a new version put on the server (the page changed, the service worker
 //    written again by the build's own step) replaces the kept one on the
-//    next visit online, and is the one kept offline from then on.
+//    next visit online, and is the one kept offline from then on, also
+//    where the address asks for Ukrainian (?lang=uk), which it speaks.
 // Usage: node tests/web/offline.mjs SITE CMAKE SOURCE
 import { execFileSync } from 'node:child_process';
 import { cp, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
@@ -49,18 +50,24 @@ const kept = (page) => page.evaluate(async () => ({
 const version = async (folder) => (await readFile(join(folder, 'service-worker.js'), 'utf8'))
     .match(/'zorvik-([0-9a-f]+)'/)?.[1];
 
+// The answer's mnemonic and what the program says when a check scores.
+const english = { answer: 'a', scored: /Score \d+ of 2/ };
+const ukrainian = { answer: 'o', scored: /Бали \d+ з 2/ };
+
 // A visit: the page (re)loaded, the window up with its first task said,
-// then a check by keyboard that the program scores.
-async function visit(page, what, load) {
-    await load();
+// then a check by keyboard that the program scores, in `language`.
+async function visit(page, what, load, language = english) {
+    const loaded = await load().then(() => 'loaded', (error) => error.message);
+    if (!check(loaded === 'loaded', `${what}: the page loads (${loaded})`))
+        return;
     if (!check(await said(page, (messages) => messages.length > 0) !== null, `${what}: the window is up`))
         return;
     await page.keyboard.down('Alt');
-    await page.keyboard.press('a');
+    await page.keyboard.press(language.answer);
     await page.keyboard.up('Alt');
     await page.keyboard.type('5');
     await page.keyboard.press('Enter');
-    const messages = await said(page, (messages) => messages.some((message) => /Score \d+ of 2/.test(message)), 10);
+    const messages = await said(page, (messages) => messages.some((message) => language.scored.test(message)), 10);
     check(messages !== null, `${what}: a check scores`);
 }
 
@@ -118,6 +125,11 @@ try {
     server.cutOff(true);
     await visit(page, 'offline again', () => page.reload());
     check(await changed(), 'offline again, the new version starts');
+    // The kept page serves any address of the page: a language asked for there too.
+    server.requests.length = 0;
+    await visit(page, 'offline, asked for Ukrainian', () => page.goto(`${server.url}?lang=uk`), ukrainian);
+    const askedOffline = server.requests.filter((path) => path !== '/service-worker.js');
+    check(askedOffline.length === 0, `offline in Ukrainian, nothing is asked (${askedOffline.join(' ') || 'nothing'})`);
 } finally {
     await chromium.close();
     await server.close();

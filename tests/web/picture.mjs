@@ -55,10 +55,11 @@ export function decodePng(png) {
     };
 }
 
-// The words tesseract reads in a PNG file, with their boxes in the
-// picture's pixels divided by `scale` (the factor the picture was enlarged by).
-export function words(file, scale = 1) {
-    const tsv = execFileSync('tesseract', [file, '-', '-l', 'pol+eng', '--psm', '11', 'tsv'],
+// The words tesseract reads in a PNG file, in `languages` (tesseract's
+// names), with their boxes in the picture's pixels divided by `scale` (the
+// factor the picture was enlarged by).
+export function words(file, scale = 1, languages = 'pol+eng') {
+    const tsv = execFileSync('tesseract', [file, '-', '-l', languages, '--psm', '11', 'tsv'],
         { encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore'] });
     return tsv.split('\n').slice(1).map((line) => line.split('\t')).filter((f) => f.length >= 12 && f[11].trim())
         .map((f) => ({

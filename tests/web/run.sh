@@ -5,9 +5,9 @@
 # The browser stage of the tests: the browser build (scripts/package-web.sh),
 # then, under ctest in build-web/, the Qt Test suites cross-built for
 # WebAssembly (the suites without a window under node, the window suites in
-# headless Chromium on Qt's browser platform) and the smoke test of the
-# page in Chromium in Polish and in English (tests/web/smoke.mjs). Pictures
-# of the page are left in build-web/smoke/.
+# headless Chromium on Qt's browser platform) and the tests of the page in
+# Chromium (tests/web/*.mjs), the smoke test in Polish, English and
+# Ukrainian. Pictures of the page are left in build-web/smoke/.
 #
 # The test command's stage "web". Run alone, from anywhere:
 #     bash tests/web/run.sh
@@ -17,7 +17,7 @@ source "$(dirname "$0")/../../scripts/lib.sh"
 reason=$(zorvik_cross_release browser 2>&1) || { echo "web: skipped: $reason"; exit 77; }
 # Debian's Chromium for the browser; ImageMagick enlarges the pictures of
 # the page, from which tesseract reads the window's words.
-zorvik_install chromium imagemagick tesseract-ocr tesseract-ocr-eng tesseract-ocr-pol
+zorvik_install chromium imagemagick tesseract-ocr tesseract-ocr-eng tesseract-ocr-pol tesseract-ocr-ukr
 
 site=$(bash "$ZORVIK_ROOT/scripts/package-web.sh" | tail -n 1) || { echo "web: FAILED: the browser build"; exit 1; }
 build=$(dirname "$site")
