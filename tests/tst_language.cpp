@@ -344,6 +344,13 @@ void TestLanguage::altLetters()
         QCOMPARE(button->text(), caption);
         QSignalSpy pressed(button, &QAbstractButton::clicked);
         QTest::keyClick(trainer.form.get(), Qt::Key(key), Qt::AltModifier);
+#ifdef Q_OS_WASM
+        // The mnemonic puts the button down, and a timer clicks it a moment
+        // later; no timer fires inside a test in Qt 6.4 for WebAssembly
+        // without asyncify (see tst_events), so the row ends with the button down.
+        QVERIFY(button->isDown());
+        QSKIP("the animated click needs a timer, and no timer fires inside a test in Qt 6.4 for WebAssembly");
+#endif
         QTRY_COMPARE(pressed.count(), 1);
     } else {
         const QList<QLabel *> labels = trainer.form->findChildren<QLabel *>();
