@@ -20,6 +20,9 @@
 #include <QTabBar>
 #include <QXmlStreamReader>
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
 const QStringList English {QStringLiteral("en-US"), QStringLiteral("en")};
