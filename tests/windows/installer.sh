@@ -287,13 +287,14 @@ wine_wait
 # Ukrainian one: the window speaks the entry's language, or the Windows'
 # own. Its words are read off a picture of the window, enlarged, by
 # tesseract: the results page's tab and the score line's caption, which
-# only that language's window shows.
-declare -A words_of=([Polish]='Wyniki Wynik:' [Ukrainian]='Результати Бали:' [English]='Results Score:')
+# only that language's window shows. The caption's colon is left out:
+# tesseract reads it on some pictures and not on others.
+declare -A words_of=([Polish]='Wyniki Wynik' [Ukrainian]='Результати Бали' [English]='Results Score')
 # The answer box's Alt letter: the Ukrainian window has the Polish one's.
 declare -A answer_key=([Polish]=alt+o [Ukrainian]=alt+o [English]=alt+a)
 window_words() {
     convert "$1" -resize 300% "$work/large.png" || fail "cannot enlarge $1"
-    tesseract "$work/large.png" - -l ukr+pol+eng --psm 11 2>/dev/null | tr -s ' \n' '\n'
+    tesseract "$work/large.png" - -l ukr+pol+eng --psm 11 2>/dev/null | tr -d ':' | tr -s ' \n' '\n'
 }
 #   starts_in ENTRY DISPLAY-LANGUAGE WINDOW-LANGUAGE
 starts_in() {
