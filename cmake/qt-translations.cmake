@@ -10,13 +10,8 @@
 # are English: Polish, the program's own language, and each translation's
 # language but English need one.
 set(ZORVIK_QT_TRANSLATIONS_DIR /usr/share/qt6/translations CACHE PATH "Where the host keeps Qt's .qm translations")
-set(zorvik_qt_languages pl)
-foreach(ts IN LISTS zorvik_translations)
-    string(REGEX REPLACE "^.*zorvik_(.+)\\.ts$" "\\1" zorvik_language ${ts})
-    if(NOT zorvik_language MATCHES "^en")
-        list(APPEND zorvik_qt_languages ${zorvik_language})
-    endif()
-endforeach()
+set(zorvik_qt_languages ${zorvik_languages})
+list(FILTER zorvik_qt_languages EXCLUDE REGEX "^en")
 set(zorvik_qt_translations)
 foreach(zorvik_language IN LISTS zorvik_qt_languages)
     set(qm ${ZORVIK_QT_TRANSLATIONS_DIR}/qtbase_${zorvik_language}.qm)
