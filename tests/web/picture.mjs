@@ -55,12 +55,19 @@ export function decodePng(png) {
     };
 }
 
+// tesseract with one thread: its OpenMP threads spin while they wait, and
+// on a busy machine one thread reads the same words in half the time, with
+// a third of the processor time.
+export function tesseract(args) {
+    return execFileSync('tesseract', args, { encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore'],
+                                             env: { ...process.env, OMP_THREAD_LIMIT: '1' } });
+}
+
 // The words tesseract reads in a PNG file, in `languages` (tesseract's
 // names), with their boxes in the picture's pixels divided by `scale` (the
 // factor the picture was enlarged by).
 export function words(file, scale = 1, languages = 'pol+eng') {
-    const tsv = execFileSync('tesseract', [file, '-', '-l', languages, '--psm', '11', 'tsv'],
-        { encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore'] });
+    const tsv = tesseract([file, '-', '-l', languages, '--psm', '11', 'tsv']);
     return tsv.split('\n').slice(1).map((line) => line.split('\t')).filter((f) => f.length >= 12 && f[11].trim())
         .map((f) => ({
             text: f[11].trim(),

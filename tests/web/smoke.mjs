@@ -22,7 +22,7 @@ import { mkdir, readFile, writeFile } from 'node:fs/promises';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
 import { launch } from './browser.mjs';
-import { decodePng, rowOfBoxes, words } from './picture.mjs';
+import { decodePng, drawnBox, rowOfBoxes, tesseract, words } from './picture.mjs';
 import { serve } from '../../scripts/serve.mjs';
 import { check, finish } from './verdict.mjs';
 
@@ -65,28 +65,40 @@ const visits = [
 // The most a first visit may download, gzipped as a web server sends it.
 const mostDownloaded = 4 * 1024 * 1024;
 
-// What is on the screen: a picture (kept as NAME.png) and its words.
-async function look(page, name, reading) {
+// What is on the screen: a picture (kept as NAME.png) and, once `ready`
+// finds the window drawn in it as wanted, its words. Reading is by far the
+// slowest step, so a page still loading is not read, and only the window
+// is: the part of the picture unlike the page's background.
+async function look(page, name, reading, ready = () => true) {
     const file = join(output, `${name}.png`);
-    const png = await page.screenshot({ path: file });
+    const picture = decodePng(await page.screenshot({ path: file }));
+    if (!ready(picture))
+        return { picture, words: [] };
+    const drawn = drawnBox(picture);
+    const left = Math.max(0, drawn.left - 4), top = Math.max(0, drawn.top - 4);
+    const crop = drawn.right < drawn.left ? []
+        : ['-crop', `${drawn.right + 5 - left}x${drawn.bottom + 5 - top}+${left}+${top}`, '+repage'];
     // Enlarged, the window's 9-point captions read reliably.
     // Read twice: as drawn, and in black and white, which brings out the
     // coloured captions (the red score line on yellow); enlarged smoothly
     // for that, or its Cyrillic reads as other letters.
     const large = join(output, `.${name}-x3.png`);
     const stark = join(output, `.${name}-x3-bw.png`);
-    execFileSync('/usr/bin/convert', [file, '-filter', 'point', '-resize', '300%', large]);
-    execFileSync('/usr/bin/convert', [file, '-resize', '300%', '-colorspace', 'Gray', '-threshold', '50%', stark]);
-    return { picture: decodePng(png),
-             words: reading.flatMap((languages) => [...words(large, 3, languages), ...words(stark, 3, languages)]) };
+    execFileSync('/usr/bin/convert', [file, ...crop, '-filter', 'point', '-resize', '300%', large]);
+    execFileSync('/usr/bin/convert', [file, ...crop, '-resize', '300%', '-colorspace', 'Gray', '-threshold', '50%', stark]);
+    const offset = drawn.right < drawn.left ? { x: 0, y: 0 } : { x: left, y: top };
+    return { picture,
+             words: reading.flatMap((languages) => [...words(large, 3, languages), ...words(stark, 3, languages)])
+                 .map((word) => ({ ...word, x: word.x + offset.x, y: word.y + offset.y })) };
 }
 
-// Waits until the words on the screen satisfy `test`; returns the last look.
-async function waitFor(page, name, reading, test, seconds = 60) {
+// Waits until the words on the screen satisfy `test`, reading them only
+// from pictures that `ready` accepts; returns the last look.
+async function waitFor(page, name, reading, test, seconds = 60, ready = () => true) {
     const until = Date.now() + seconds * 1000;
     let seen;
     do {
-        seen = await look(page, name, reading);
+        seen = await look(page, name, reading, ready);
         if (test(seen.words))
             return seen;
         await new Promise((done) => setTimeout(done, 500));
@@ -107,6 +119,8 @@ function scoreLine(found, caption) {
 // The eight bit boxes of the page shown, by their middles.
 const bitBoxes = (picture) => rowOfBoxes(picture, 9, 15)
     .map((box) => ({ x: box.x + box.width / 2, y: box.y + box.height / 2 }));
+// The window is drawn once its bit boxes are.
+const windowDrawn = (picture) => bitBoxes(picture).length === 8;
 
 // The number above the bit boxes (the task on "U2"), read from that strip
 // of the picture alone, as one line of digits: among the other words
@@ -118,8 +132,7 @@ function taskAbove(file, boxes, name) {
     const strip = join(output, `.${name}-task.png`);
     execFileSync('/usr/bin/convert', [file, '-crop', `${width}x${height}+${left}+${top}`, '+repage',
         '-resize', '400%', '-colorspace', 'Gray', '-threshold', '50%', strip]);
-    return execFileSync('tesseract', [strip, '-', '--psm', '7', '-c', 'tessedit_char_whitelist=-0123456789'],
-        { encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore'] }).trim();
+    return tesseract([strip, '-', '--psm', '7', '-c', 'tessedit_char_whitelist=-0123456789']).trim();
 }
 
 // The dark pixels inside a bit box: none while it is clear.
@@ -174,7 +187,7 @@ try {
             server.requests.length = 0;
             await page.goto(server.url + (visit.query ?? ''));
 
-            let seen = await waitFor(page, `${visit.name}-start`, visit.reading, has(visit.score));
+            let seen = await waitFor(page, `${visit.name}-start`, visit.reading, has(visit.score), 60, windowDrawn);
             check(has(visit.score)(seen.words), `the window is up in ${visit.speaks}, its score line says "${visit.score}"`);
             const pages = visit.pages.every((caption) => has(caption)(seen.words));
             check(pages, `the tabs read ${visit.pages.join(', ')}`);
@@ -210,9 +223,9 @@ try {
                 const box = boxes[1];
                 const before = ink(seen.picture, box);
                 await page.mouse.click(box.x, box.y);
-                seen = await waitFor(page, `${visit.name}-bit`, visit.reading, () => true, 0);
-                for (let i = 0; i < 20 && ink(seen.picture, box) === before; ++i)
-                    seen = await waitFor(page, `${visit.name}-bit`, visit.reading, () => true, 0);
+                // Read (for the tabs below) once the mark is there.
+                const marked = (picture) => ink(picture, box) !== before;
+                seen = await waitFor(page, `${visit.name}-bit`, visit.reading, (found) => found.length > 0, 10, marked);
                 check(ink(seen.picture, box) !== before, `a click on a bit box changes it (${before} to ${ink(seen.picture, box)} dark pixels)`);
             }
 
@@ -245,7 +258,7 @@ try {
             if (check(ended.shown && !ended.canvas, 'Escape in the answer ends the lesson: the window is gone, the page says so')) {
                 // Its link starts the program again, in the same language.
                 await Promise.all([page.waitForNavigation(), page.click('#again')]);
-                seen = await waitFor(page, `${visit.name}-again`, visit.reading, has(visit.score));
+                seen = await waitFor(page, `${visit.name}-again`, visit.reading, has(visit.score), 60, windowDrawn);
                 check(has(visit.score)(seen.words), `the link starts Zorvik again, in ${visit.speaks} (${page.url()})`);
             }
 

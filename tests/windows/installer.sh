@@ -294,7 +294,9 @@ declare -A words_of=([Polish]='Wyniki Wynik' [Ukrainian]='Результати �
 declare -A answer_key=([Polish]=alt+o [Ukrainian]=alt+o [English]=alt+a)
 window_words() {
     convert "$1" -resize 300% "$work/large.png" || fail "cannot enlarge $1"
-    tesseract "$work/large.png" - -l ukr+pol+eng --psm 11 2>/dev/null | tr -d ':' | tr -s ' \n' '\n'
+    # One thread: tesseract's OpenMP threads spin while they wait, and take
+    # from Wine the processor that the same reading does not need.
+    OMP_THREAD_LIMIT=1 tesseract "$work/large.png" - -l ukr+pol+eng --psm 11 2>/dev/null | tr -d ':' | tr -s ' \n' '\n'
 }
 #   starts_in ENTRY DISPLAY-LANGUAGE WINDOW-LANGUAGE
 starts_in() {
