@@ -21,13 +21,9 @@ export ZORVIK_WERROR=ON
 zorvik_setup dev
 
 # With no cached Qt for Windows or for the browser, building them takes most
-# of a cold run: one after the other, they are its longest chain, and the
-# stages wait for them (each cross-built stage for its own Qt) with time to
-# spare. Both start now. While the first stages only build and run tests
-# with no clock to beat, the Qt builds get an equal share of the processor;
-# from the stage "leaks" on, where the real program is driven against
-# timeouts, fuzzed for a fixed time or heard by a screen reader, they drop
-# to the lowest priority and take only what those stages leave idle.
+# of a cold run. Both start now, one after the other, at the lowest priority,
+# on the processor time that the stages before theirs leave idle (downloads,
+# dpkg, X servers, speech); each of those stages then waits for its own Qt.
 # The builds are made for Debian 12 only; on another release their stages
 # say why they skip.
 if zorvik_cross_release "Windows and browser" 2>/dev/null; then
@@ -37,17 +33,12 @@ if zorvik_cross_release "Windows and browser" 2>/dev/null; then
     # where the kernel groups sessions for scheduling (autogroup) a new one
     # would get as much of the processor as the stages, whatever its nice.
     set -m
-    bash -c 'source "$1/scripts/lib.sh"; zorvik_qt windows; zorvik_qt web' _ "$ZORVIK_ROOT" \
+    nice -n 19 bash -c 'source "$1/scripts/lib.sh"; zorvik_qt windows; zorvik_qt web' _ "$ZORVIK_ROOT" \
         >"$ZORVIK_DEV_BUILD/qt-builds.log" 2>&1 &
     qt_builds=$!
     set +m
     trap 'kill -- -"$qt_builds" 2>/dev/null || true' EXIT
 fi
-# The processes that start the compilers take the new priority, and pass it
-# on to every compiler started later.
-qt_builds_yield() {
-    [ -z "${qt_builds:-}" ] || renice -n 19 -g "$qt_builds" >/dev/null 2>&1 || true
-}
 
 passed=0
 skipped=0
@@ -79,7 +70,6 @@ stage "test suite" ctest --preset all --parallel "$(nproc)"
 stage "fresh machine" bash "$ZORVIK_ROOT/tests/fresh/run.sh"
 # The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
 stage "sanitizers" bash "$ZORVIK_ROOT/tests/sanitizers/run.sh"
-qt_builds_yield
 # The real program under valgrind's memcheck, driven like a pupil in a
 # virtual X server.
 stage "leaks" bash "$ZORVIK_ROOT/tests/desktop/run.sh"
