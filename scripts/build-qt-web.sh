@@ -12,7 +12,13 @@
 # source version, the configure options, the versions of Emscripten,
 # binaryen, clang and fonttools, the characters Qt's fonts are cut to and
 # this script. A second run with the same inputs only prints the folder.
-# Usage: scripts/build-qt-web.sh
+#
+# With "configure" it stops once Qt is configured and prints nothing on
+# standard output; a later run with the same key builds in that tree instead
+# of starting again. The configure is long and serial, and the test command
+# runs it on a cold machine beside the build of Qt for Windows, whose
+# parallel compiles fill the processor it leaves idle.
+# Usage: scripts/build-qt-web.sh [configure]
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 source "$ZORVIK_ROOT/scripts/qt-source.sh"
@@ -48,54 +54,72 @@ key=$(printf '%s\n' "qt6-base $host_qt" "${options[*]}" "$tools" "$(sha256sum <"
     "$(sha256sum <"$0")" | sha256sum | cut -c1-16)
 prefix="$cache/qt-${host_qt//[^A-Za-z0-9.+-]/_}-wasm-$key"
 
+step=${1:-build}
+case $step in
+    configure | build) ;;
+    *) echo "usage: scripts/build-qt-web.sh [configure]" >&2; exit 2 ;;
+esac
+
 if [ -f "$prefix/.complete" ]; then
     log "cached: $prefix"
-    echo "$prefix"
+    [ "$step" = configure ] || echo "$prefix"
     exit 0
 fi
 
-log "no cached Qt for this key; building into $prefix"
 work="$cache/work-wasm-$key"
-rm -rf "$prefix" "$work"
 start=$SECONDS
-log "fetching the source of qt6-base $host_qt"
-zorvik_qt_source "$work" "$host_qt"
-
-# Qt for WebAssembly puts three faces of its own into every program (the
-# default font and its fallbacks). Cut to the characters the window can
-# show, they are a small part of the download instead of a megabyte.
-for font in "$work"/src/qtbase/src/3rdparty/wasm/*.ttf; do
-    pyftsubset "$font" --unicodes-file="$unicodes" --layout-features='*' --name-IDs='*' \
-        --name-languages='*' --notdef-outline --output-file="$font.cut"
-    mv "$font.cut" "$font"
-done
-
 # Qt finds Emscripten through the upstream SDK's layout ($EMSDK/.emscripten
 # naming the compiler's folder), which Debian's package does not have; a
 # small folder of links in that layout, kept with the built Qt, stands for
 # it, here and when programs are built against this Qt.
 emsdk="$prefix/emsdk"
-mkdir -p "$emsdk/upstream/emscripten"
-echo "EMSCRIPTEN_ROOT = '/upstream/emscripten'" >"$emsdk/.emscripten"
-for tool in emcc em++ emar emranlib; do
-    ln -s "/usr/bin/$tool" "$emsdk/upstream/emscripten/$tool"
-done
-ln -s /usr/share/emscripten/cmake "$emsdk/upstream/emscripten/cmake"
-cp /usr/share/emscripten/emscripten-version.txt "$emsdk/upstream/emscripten/"
 export EMSDK="$emsdk" EMSCRIPTEN=/usr/share/emscripten
 # Emscripten's optimising link runs JavaScript tools that need Debian's
 # node modules (acorn), which a node from elsewhere does not search.
 export NODE_PATH=/usr/share/nodejs
 
-log "configuring"
-mkdir -p "$work/build"
-(cd "$work/build" && "$work/src/qtbase/configure" -prefix "$prefix" "${options[@]}" \
-    -qt-host-path /usr -- -G Ninja \
-    -DCMAKE_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake \
-    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake >"$work/configure.log" 2>&1) \
-    || { tail -n 40 "$work/configure.log" >&2; exit 1; }
-log "configured after $((SECONDS - start)) s; building (2 jobs)"
-cmake --build "$work/build" --parallel 2 >"$work/build.log" 2>&1 \
+# A tree that an earlier run configured to the end is built as it is; any
+# other work folder for this key is the remains of a run that was cut off.
+if [ -f "$work/.configured" ]; then
+    log "configured earlier in $work"
+else
+    log "no cached Qt for this key; building into $prefix"
+    rm -rf "$prefix" "$work"
+    log "fetching the source of qt6-base $host_qt"
+    zorvik_qt_source "$work" "$host_qt"
+
+    # Qt for WebAssembly puts three faces of its own into every program (the
+    # default font and its fallbacks). Cut to the characters the window can
+    # show, they are a small part of the download instead of a megabyte.
+    for font in "$work"/src/qtbase/src/3rdparty/wasm/*.ttf; do
+        pyftsubset "$font" --unicodes-file="$unicodes" --layout-features='*' --name-IDs='*' \
+            --name-languages='*' --notdef-outline --output-file="$font.cut"
+        mv "$font.cut" "$font"
+    done
+
+    mkdir -p "$emsdk/upstream/emscripten"
+    echo "EMSCRIPTEN_ROOT = '/upstream/emscripten'" >"$emsdk/.emscripten"
+    for tool in emcc em++ emar emranlib; do
+        ln -s "/usr/bin/$tool" "$emsdk/upstream/emscripten/$tool"
+    done
+    ln -s /usr/share/emscripten/cmake "$emsdk/upstream/emscripten/cmake"
+    cp /usr/share/emscripten/emscripten-version.txt "$emsdk/upstream/emscripten/"
+
+    log "configuring"
+    mkdir -p "$work/build"
+    (cd "$work/build" && "$work/src/qtbase/configure" -prefix "$prefix" "${options[@]}" \
+        -qt-host-path /usr -- -G Ninja \
+        -DCMAKE_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake \
+        -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake >"$work/configure.log" 2>&1) \
+        || { tail -n 40 "$work/configure.log" >&2; exit 1; }
+    touch "$work/.configured"
+    log "configured after $((SECONDS - start)) s"
+fi
+[ "$step" = build ] || exit 0
+
+jobs=$(nproc)
+log "building ($jobs jobs)"
+cmake --build "$work/build" --parallel "$jobs" >"$work/build.log" 2>&1 \
     || { grep -n -m 20 -B 2 -A 10 'FAILED\|error:' "$work/build.log" >&2; exit 1; }
 log "built after $((SECONDS - start)) s; installing"
 cmake --install "$work/build" >"$work/install.log" 2>&1 || { tail -n 20 "$work/install.log" >&2; exit 1; }

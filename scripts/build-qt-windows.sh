@@ -75,8 +75,9 @@ mkdir -p "$work/build"
     -DCMAKE_TOOLCHAIN_FILE="$prefix/mingw-w64-x86_64.cmake" \
     -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake >"$work/configure.log" 2>&1) \
     || { tail -n 40 "$work/configure.log" >&2; exit 1; }
-log "configured in $((SECONDS - start)) s; building (2 jobs)"
-cmake --build "$work/build" --parallel 2 >"$work/build.log" 2>&1 \
+jobs=$(nproc)
+log "configured in $((SECONDS - start)) s; building ($jobs jobs)"
+cmake --build "$work/build" --parallel "$jobs" >"$work/build.log" 2>&1 \
     || { grep -n -m 20 -B 2 -A 10 'FAILED\|error:' "$work/build.log" >&2; exit 1; }
 log "built in $((SECONDS - start)) s; installing"
 cmake --install "$work/build" >"$work/install.log" 2>&1 || { tail -n 20 "$work/install.log" >&2; exit 1; }

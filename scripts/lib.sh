@@ -90,16 +90,19 @@ zorvik_cross_release() {
 }
 
 # Prints the folder of our Qt for $1, "windows" or "web", which
-# scripts/build-qt-$1.sh builds unless it is cached. Only one build of each
-# runs at a time: the test command starts both early, in the background, and
-# a stage or a packager's command that asks for one meanwhile waits for it,
-# then finds it cached, instead of building it again in the same folder.
+# scripts/build-qt-$1.sh builds unless it is cached; the rest are that
+# script's arguments. Only one build of each runs at a time: the test command
+# starts both early, in the background, and a stage or a packager's command
+# that asks for one meanwhile waits for it, then finds it cached, instead of
+# building it again in the same folder.
 zorvik_qt() {
+    local kind=$1
+    shift
     mkdir -p "$ZORVIK_CACHE"
     (
-        flock -n 9 || { echo "waiting for the build of Qt for $1 under way" >&2; flock 9; }
-        bash "$ZORVIK_ROOT/scripts/build-qt-$1.sh"
-    ) 9>"$ZORVIK_CACHE/build-qt-$1.lock" | tail -n 1
+        flock -n 9 || { echo "waiting for the build of Qt for $kind under way" >&2; flock 9; }
+        bash "$ZORVIK_ROOT/scripts/build-qt-$kind.sh" "$@"
+    ) 9>"$ZORVIK_CACHE/build-qt-$kind.lock" | tail -n 1
 }
 
 # Configures the cross-build tree $1 with the preset $2 against the Qt of our

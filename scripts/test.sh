@@ -9,6 +9,32 @@
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 cd "$ZORVIK_ROOT"
+# With no cached Qt for Windows or for the browser, building them takes most
+# of a cold run. They start first, at the lowest priority, on the processor
+# time that the stages leave idle (downloads, dpkg, X servers, speech); each
+# stage that needs one waits for it. Qt for Windows, which the earlier of
+# those stages needs, is built first; Qt for the browser's configure, long
+# and serial, runs beside that build, and its own build follows it. The
+# builds are made for Debian 12 only; on another release their stages say
+# why they skip.
+if zorvik_cross_release "Windows and browser" 2>/dev/null; then
+    mkdir -p "$ZORVIK_DEV_BUILD"
+    echo "Qt for Windows and for the browser: found or built in the background (build-dev/qt-builds.log)"
+    # A process group of its own (job control, for this one start), so that
+    # an interrupted run stops the compilers too; but the same session, since
+    # where the kernel groups sessions for scheduling (autogroup) a new one
+    # would get as much of the processor as the stages, whatever its nice.
+    set -m
+    nice -n 19 bash -c 'source "$1/scripts/lib.sh"
+        zorvik_qt web configure &
+        zorvik_qt windows
+        wait
+        zorvik_qt web' _ "$ZORVIK_ROOT" >"$ZORVIK_DEV_BUILD/qt-builds.log" 2>&1 &
+    qt_builds=$!
+    set +m
+    trap 'kill -- -"$qt_builds" 2>/dev/null || true' EXIT
+fi
+
 # What the checks of the sources run: the formatter (before the build is
 # configured, which looks for it), the desktop entry's and the metainfo's
 # validators and dpkg's changelog parser.
@@ -19,26 +45,6 @@ zorvik_install clang-format desktop-file-utils appstream dpkg-dev
 # The run command and a packager's own build never stop on one.
 export ZORVIK_WERROR=ON
 zorvik_setup dev
-
-# With no cached Qt for Windows or for the browser, building them takes most
-# of a cold run. Both start now, one after the other, at the lowest priority,
-# on the processor time that the stages before theirs leave idle (downloads,
-# dpkg, X servers, speech); each of those stages then waits for its own Qt.
-# The builds are made for Debian 12 only; on another release their stages
-# say why they skip.
-if zorvik_cross_release "Windows and browser" 2>/dev/null; then
-    echo "Qt for Windows and for the browser: found or built in the background (build-dev/qt-builds.log)"
-    # A process group of its own (job control, for this one start), so that
-    # an interrupted run stops the compilers too; but the same session, since
-    # where the kernel groups sessions for scheduling (autogroup) a new one
-    # would get as much of the processor as the stages, whatever its nice.
-    set -m
-    nice -n 19 bash -c 'source "$1/scripts/lib.sh"; zorvik_qt windows; zorvik_qt web' _ "$ZORVIK_ROOT" \
-        >"$ZORVIK_DEV_BUILD/qt-builds.log" 2>&1 &
-    qt_builds=$!
-    set +m
-    trap 'kill -- -"$qt_builds" 2>/dev/null || true' EXIT
-fi
 
 passed=0
 skipped=0
