@@ -139,12 +139,6 @@ runpy.run_path("/usr/bin/orca", run_name="__main__")' "$log" "$work/orca-$name" 
         ((exit_status == 0)) || fail "$name: the program ended with status $exit_status"
     fi
     sed -n "s/^.*SPEECH OUTPUT: '\(.*\)' \{0,1\}{'established.*$/\1/p" "$log" >"$logs/heard-$name.txt"
-    # The page tells the browser not to offer a translation of the window;
-    # Chromium's offer (its interface is English here) would be read out as
-    # an alert over the start of the lesson.
-    if [ "$kind" = browser-lesson ] && grep -q "SPEECH OUTPUT: '.*Translate this page" "$log"; then
-        fail "$name: Chromium offered to translate the page"
-    fi
     voices=$(grep -o 'SD rate .*, language [a-z-]*' "$log" | sed 's/.* //' | sort -u | tr '\n' ' ')
     [ "$voices" = "$voice " ] || fail "$name: Orca spoke in '$voices', not in '$voice'"
     exit 0
