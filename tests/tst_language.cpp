@@ -7,6 +7,7 @@
 // texts are seen to fit at both.
 #include "Language.h"
 #include "Trainer.h"
+#include "uCommandLine.h"
 #include "uSpoken.h"
 
 #include <QAbstractButton>
@@ -122,6 +123,7 @@ void TestLanguage::commandLineChoosesTheLanguage_data()
 {
     QTest::addColumn<QString>("arguments");
     QTest::addColumn<QStringList>("uiLanguages");
+    // QLocale::AnyLanguage: the command line is refused.
     QTest::addColumn<QLocale::Language>("language");
 
     const QString program = QStringLiteral("zorvik ");
@@ -136,12 +138,11 @@ void TestLanguage::commandLineChoosesTheLanguage_data()
         << program + QStringLiteral("--language pl") << English << QLocale::Polish;
     QTest::newRow("the last choice wins")
         << program + QStringLiteral("--language en --language uk") << Polish << QLocale::Ukrainian;
-    QTest::newRow("no translation: the desktop's")
-        << program + QStringLiteral("--language de") << English << QLocale::English;
-    QTest::newRow("not a language: the desktop's")
-        << program + QStringLiteral("--language=../../zorvik") << Ukrainian << QLocale::Ukrainian;
-    QTest::newRow("no value: the desktop's")
-        << program + QStringLiteral("--language") << Ukrainian << QLocale::Ukrainian;
+    QTest::newRow("no translation: refused")
+        << program + QStringLiteral("--language de") << English << QLocale::AnyLanguage;
+    QTest::newRow("not a language: refused")
+        << program + QStringLiteral("--language=../../zorvik") << Ukrainian << QLocale::AnyLanguage;
+    QTest::newRow("no value: refused") << program + QStringLiteral("--language") << Ukrainian << QLocale::AnyLanguage;
     QTest::newRow("the program's own name is not an option")
         << QStringLiteral("--language=uk") << Polish << QLocale::Polish;
 }
@@ -151,8 +152,14 @@ void TestLanguage::commandLineChoosesTheLanguage()
     QFETCH(QString, arguments);
     QFETCH(QStringList, uiLanguages);
     QFETCH(QLocale::Language, language);
-    const QStringList split = arguments.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    QCOMPARE(WindowLanguage(PreferredLanguages(split, uiLanguages)).language(), language);
+    const CommandLine commandLine = ReadCommandLine(arguments.split(QLatin1Char(' '), Qt::SkipEmptyParts));
+    if (language == QLocale::AnyLanguage) {
+        QCOMPARE(commandLine.action, CommandLine::Action::Refuse);
+        QVERIFY(!commandLine.error.isEmpty());
+        return;
+    }
+    QCOMPARE(commandLine.action, CommandLine::Action::Run);
+    QCOMPARE(WindowLanguage(PreferredLanguages(commandLine.language, uiLanguages)).language(), language);
 }
 
 void TestLanguage::everyUkrainianTextIsUkrainian()

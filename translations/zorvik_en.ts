@@ -2,6 +2,67 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="pl">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Zorvik: ćwiczenia z zapisu liczb w systemie dwójkowym, szesnastkowym i w kodzie U2.</source>
+        <extracomment>What the program is, at the top of &quot;zorvik --help&quot;.</extracomment>
+        <translation>Zorvik: drill in writing numbers in binary, in hexadecimal and in U2 (two&apos;s complement).</translation>
+    </message>
+    <message>
+        <source>Okno w tym języku: %1.</source>
+        <extracomment>The option --language in &quot;zorvik --help&quot;; %1 lists the language codes.</extracomment>
+        <translation>The window in this language: %1.</translation>
+    </message>
+    <message>
+        <source>język</source>
+        <extracomment>The value of --language in &quot;zorvik --help&quot;.</extracomment>
+        <translation>language</translation>
+    </message>
+    <message>
+        <source>Platforma okna (wtyczka Qt), np. xcb, wayland lub offscreen.</source>
+        <extracomment>Qt&apos;s option -platform in &quot;zorvik --help&quot;.</extracomment>
+        <translation>The window&apos;s platform (a Qt plug-in), such as xcb, wayland or offscreen.</translation>
+    </message>
+    <message>
+        <source>nazwa</source>
+        <extracomment>The value of -platform and -style in &quot;zorvik --help&quot;.</extracomment>
+        <translation>name</translation>
+    </message>
+    <message>
+        <source>Styl kontrolek (wtyczka Qt), np. Fusion.</source>
+        <extracomment>Qt&apos;s option -style in &quot;zorvik --help&quot;.</extracomment>
+        <translation>The controls&apos; style (a Qt plug-in), such as Fusion.</translation>
+    </message>
+    <message>
+        <source>Układ okna od prawej do lewej.</source>
+        <extracomment>Qt&apos;s option -reverse in &quot;zorvik --help&quot;.</extracomment>
+        <translation>The window laid out from right to left.</translation>
+    </message>
+    <message>
+        <source>Program nie przyjmuje argumentów: „%1”.</source>
+        <extracomment>%1 is what was given on the command line besides the options.</extracomment>
+        <translation>The program takes no arguments: “%1”.</translation>
+    </message>
+    <message>
+        <source>Okno nie ma języka „%1”; do wyboru są: %2.</source>
+        <extracomment>%1 is the value given, %2 the list of language codes.</extracomment>
+        <translation>The window has no language “%1”; the choices are: %2.</translation>
+    </message>
+    <message>
+        <source>Opcja -%1 przyjmuje tylko nazwę wtyczki, nie „%2”.</source>
+        <extracomment>%1 is the option (-platform or -style), %2 the value given.</extracomment>
+        <translation>The option -%1 takes only a plug-in&apos;s name, not “%2”.</translation>
+    </message>
+    <message>
+        <source>Pokazuje tę pomoc.</source>
+        <translation>Shows this help.</translation>
+    </message>
+    <message>
+        <source>Pokazuje wersję programu.</source>
+        <translation>Shows the program&apos;s version.</translation>
+    </message>
+</context>
+<context>
     <name>Program</name>
     <message>
         <source>Zorvik zakończył pracę.</source>

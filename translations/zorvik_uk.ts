@@ -2,6 +2,67 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="uk" sourcelanguage="pl">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Zorvik: ćwiczenia z zapisu liczb w systemie dwójkowym, szesnastkowym i w kodzie U2.</source>
+        <extracomment>What the program is, at the top of &quot;zorvik --help&quot;.</extracomment>
+        <translation>Zorvik: вправи із запису чисел у двійковій і шістнадцятковій системах та в додатковому коді U2.</translation>
+    </message>
+    <message>
+        <source>Okno w tym języku: %1.</source>
+        <extracomment>The option --language in &quot;zorvik --help&quot;; %1 lists the language codes.</extracomment>
+        <translation>Вікно цією мовою: %1.</translation>
+    </message>
+    <message>
+        <source>język</source>
+        <extracomment>The value of --language in &quot;zorvik --help&quot;.</extracomment>
+        <translation>мова</translation>
+    </message>
+    <message>
+        <source>Platforma okna (wtyczka Qt), np. xcb, wayland lub offscreen.</source>
+        <extracomment>Qt&apos;s option -platform in &quot;zorvik --help&quot;.</extracomment>
+        <translation>Платформа вікна (додаток Qt), наприклад xcb, wayland або offscreen.</translation>
+    </message>
+    <message>
+        <source>nazwa</source>
+        <extracomment>The value of -platform and -style in &quot;zorvik --help&quot;.</extracomment>
+        <translation>назва</translation>
+    </message>
+    <message>
+        <source>Styl kontrolek (wtyczka Qt), np. Fusion.</source>
+        <extracomment>Qt&apos;s option -style in &quot;zorvik --help&quot;.</extracomment>
+        <translation>Стиль елементів керування (додаток Qt), наприклад Fusion.</translation>
+    </message>
+    <message>
+        <source>Układ okna od prawej do lewej.</source>
+        <extracomment>Qt&apos;s option -reverse in &quot;zorvik --help&quot;.</extracomment>
+        <translation>Вікно, розміщене справа наліво.</translation>
+    </message>
+    <message>
+        <source>Program nie przyjmuje argumentów: „%1”.</source>
+        <extracomment>%1 is what was given on the command line besides the options.</extracomment>
+        <translation>Програма не приймає аргументів: «%1».</translation>
+    </message>
+    <message>
+        <source>Okno nie ma języka „%1”; do wyboru są: %2.</source>
+        <extracomment>%1 is the value given, %2 the list of language codes.</extracomment>
+        <translation>Вікно не має мови «%1»; можна вибрати: %2.</translation>
+    </message>
+    <message>
+        <source>Opcja -%1 przyjmuje tylko nazwę wtyczki, nie „%2”.</source>
+        <extracomment>%1 is the option (-platform or -style), %2 the value given.</extracomment>
+        <translation>Параметр -%1 приймає лише назву додатка, а не «%2».</translation>
+    </message>
+    <message>
+        <source>Pokazuje tę pomoc.</source>
+        <translation>Показує цю довідку.</translation>
+    </message>
+    <message>
+        <source>Pokazuje wersję programu.</source>
+        <translation>Показує версію програми.</translation>
+    </message>
+</context>
+<context>
     <name>Program</name>
     <message>
         <source>Zorvik zakończył pracę.</source>

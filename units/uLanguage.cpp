@@ -3,6 +3,7 @@
 #include "uLanguage.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -46,19 +47,24 @@ QLocale WindowLanguage(const QStringList &uiLanguages)
     return QLocale(QLocale::Polish, QLocale::Poland);
 }
 
-QStringList PreferredLanguages(const QStringList &arguments, const QStringList &uiLanguages)
+QStringList PreferredLanguages(const QString &chosen, const QStringList &uiLanguages)
 {
-    const QString option = QStringLiteral("--language");
     QStringList languages = uiLanguages;
-    // The program's name comes first; the last choice wins, as with most options.
-    for (qsizetype index = 1; index < arguments.size(); ++index) {
-        const QString &argument = arguments.at(index);
-        if (argument == option && index + 1 < arguments.size())
-            languages.prepend(arguments.at(++index));
-        else if (argument.startsWith(option + QLatin1Char('=')))
-            languages.prepend(argument.mid(option.size() + 1));
-    }
+    if (!chosen.isEmpty())
+        languages.prepend(chosen);
     return languages;
+}
+
+QStringList WindowLanguages()
+{
+    const QString prefix = QStringLiteral("zorvik_");
+    const QString suffix = QStringLiteral(".qm");
+    QStringList codes;
+    for (const QString &file : QDir(TranslationsFolder).entryList({prefix + QLatin1Char('*') + suffix}, QDir::Files))
+        codes.append(file.mid(prefix.size(), file.size() - prefix.size() - suffix.size()));
+    codes.sort();
+    codes.prepend(QStringLiteral("pl"));
+    return codes;
 }
 
 void InstallTranslations(QCoreApplication &application, const QLocale &language)

@@ -13,11 +13,14 @@ class QCoreApplication;
 // neither, the window stays Polish.
 QLocale WindowLanguage(const QStringList &uiLanguages);
 
-// The desktop's languages with the one the command line chooses, if any,
-// first: "--language uk" or "--language=uk" starts the Ukrainian window on a
-// computer set to Polish, as the menu entries for each language do. A
-// language without a translation falls through to the desktop's.
-QStringList PreferredLanguages(const QStringList &arguments, const QStringList &uiLanguages);
+// The desktop's languages with the one the command line chose, if any,
+// first: "--language uk" starts the Ukrainian window on a computer set to
+// Polish, as the menu entries for each language do.
+QStringList PreferredLanguages(const QString &chosen, const QStringList &uiLanguages);
+
+// The codes of the languages the window speaks: Polish, then those it has
+// a translation for ("pl", "en", "uk").
+QStringList WindowLanguages();
 
 // Installs the program's translation and Qt's own (the edit boxes' context
 // menu) for the language, where they exist; the translators are children of

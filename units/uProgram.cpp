@@ -89,7 +89,7 @@ void SpeakThroughPage(QWidget &window)
 
 } // namespace
 
-int RunProgram()
+int RunProgram(const QString &language)
 {
     // The icons are compiled into this static library; a resource file that
     // nothing names would be left out of the program by the linker.
@@ -103,12 +103,11 @@ int RunProgram()
     QApplication::setWindowIcon(WindowIcon());
 
     // Before the window is built: it reads its texts once, as it is set up.
-    const QLocale language
-        = WindowLanguage(PreferredLanguages(QCoreApplication::arguments(), QLocale::system().uiLanguages()));
-    InstallTranslations(*QCoreApplication::instance(), language);
+    const QLocale windowLanguage = WindowLanguage(PreferredLanguages(language, QLocale::system().uiLanguages()));
+    InstallTranslations(*QCoreApplication::instance(), windowLanguage);
 #ifdef Q_OS_WASM
     // A screen reader reads the page in its language's voice.
-    emscripten::val::global("document")["documentElement"].set("lang", language.bcp47Name().toStdString());
+    emscripten::val::global("document")["documentElement"].set("lang", windowLanguage.bcp47Name().toStdString());
 #endif
 
     InstallLayoutFonts();

@@ -2,11 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QString>
+
 // Everything the program does once its application object exists: names it
 // for the desktop, gives it its icon, shows the window and runs until the
 // window ends it. The program's main and the start-up benchmark both call it,
 // so that the benchmark times the program as it ships.
-int RunProgram();
+// language is the code --language chose, or empty for the desktop's.
+int RunProgram(const QString &language = QString());
 
 class QWidget;
 

@@ -1,0 +1,173 @@
+// SPDX-FileCopyrightText: 2026 Zorvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "uCommandLine.h"
+
+#include "uLanguage.h"
+#include "zorvikconfig.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QLocale>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+const QString HelpOption = QStringLiteral("help");
+const QString VersionOption = QStringLiteral("version");
+const QString LanguageOption = QStringLiteral("language");
+const QString PlatformOption = QStringLiteral("platform");
+const QString StyleOption = QStringLiteral("style");
+const QString ReverseOption = QStringLiteral("reverse");
+
+// A plug-in is chosen by its name; a value with a path or a plug-in's
+// options in it could make Qt read a file.
+bool IsPluginName(const QString &value)
+{
+    static const QRegularExpression name(QStringLiteral("^[A-Za-z0-9][A-Za-z0-9_-]*$"));
+    return name.match(value).hasMatch();
+}
+
+// The code of the window's language that the value names ("uk", "uk-UA",
+// "uk_UA"), or an empty string.
+QString WindowLanguageOf(const QString &value)
+{
+    static const QRegularExpression tag(QStringLiteral("^[A-Za-z]{2,3}([-_][A-Za-z0-9]{2,8})*$"));
+    if (!tag.match(value).hasMatch())
+        return QString();
+    const QLocale::Language language = QLocale(value).language();
+    const QStringList codes = WindowLanguages();
+    const auto code = std::find_if(
+        codes.begin(), codes.end(), [language](const QString &each) { return QLocale(each).language() == language; });
+    return code == codes.end() ? QString() : *code;
+}
+
+QString Sentence(const QString &text)
+{
+    return text.endsWith(QLatin1Char('.')) ? text : text + QLatin1Char('.');
+}
+
+void AddOptions(QCommandLineParser &parser)
+{
+    //: What the program is, at the top of "zorvik --help".
+    parser.setApplicationDescription(
+        CommandLine::tr("Zorvik: ćwiczenia z zapisu liczb w systemie dwójkowym, szesnastkowym i w "
+                        "kodzie U2."));
+    // Qt's own help option would offer --help-all, Qt's every option, and
+    // its texts are not translated into every language the window speaks.
+    //: The option --help in "zorvik --help".
+    parser.addOption({{QStringLiteral("h"), HelpOption}, CommandLine::tr("Pokazuje tę pomoc.")});
+    //: The option --version in "zorvik --help".
+    parser.addOption({{QStringLiteral("v"), VersionOption}, CommandLine::tr("Pokazuje wersję programu.")});
+    const QString languages = WindowLanguages().join(QStringLiteral(", "));
+    //: The option --language in "zorvik --help"; %1 lists the language codes.
+    parser.addOption({LanguageOption, CommandLine::tr("Okno w tym języku: %1.").arg(languages),
+        //: The value of --language in "zorvik --help".
+        CommandLine::tr("język")});
+    //: Qt's option -platform in "zorvik --help".
+    parser.addOption({PlatformOption, CommandLine::tr("Platforma okna (wtyczka Qt), np. xcb, wayland lub offscreen."),
+        //: The value of -platform and -style in "zorvik --help".
+        CommandLine::tr("nazwa")});
+    //: Qt's option -style in "zorvik --help".
+    parser.addOption(
+        {StyleOption, CommandLine::tr("Styl kontrolek (wtyczka Qt), np. Fusion."), CommandLine::tr("nazwa")});
+    //: Qt's option -reverse in "zorvik --help".
+    parser.addOption({ReverseOption, CommandLine::tr("Układ okna od prawej do lewej.")});
+}
+
+} // namespace
+
+QStringList ArgumentsOf(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int index = 0; index < argc; ++index)
+        arguments.append(QString::fromLocal8Bit(argv[index]));
+    return arguments;
+}
+
+CommandLine ReadCommandLine(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    // Qt's own options are written with one dash (-platform), and so may
+    // ours be; no option has a one-letter form to combine.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    AddOptions(parser);
+    CommandLine result;
+    if (!parser.parse(arguments)) {
+        result.action = CommandLine::Action::Refuse;
+        result.error = Sentence(parser.errorText());
+        return result;
+    }
+    if (parser.isSet(HelpOption)) {
+        result.action = CommandLine::Action::ShowHelp;
+        return result;
+    }
+    if (parser.isSet(VersionOption)) {
+        result.action = CommandLine::Action::ShowVersion;
+        return result;
+    }
+    result.action = CommandLine::Action::Refuse;
+    if (const QStringList extra = parser.positionalArguments(); !extra.isEmpty()) {
+        //: %1 is what was given on the command line besides the options.
+        result.error = CommandLine::tr("Program nie przyjmuje argumentów: „%1”.").arg(extra.join(QLatin1Char(' ')));
+        return result;
+    }
+    if (parser.isSet(LanguageOption)) {
+        // The last one wins, as with most options.
+        const QString value = parser.values(LanguageOption).constLast();
+        result.language = WindowLanguageOf(value);
+        if (result.language.isEmpty()) {
+            //: %1 is the value given, %2 the list of language codes.
+            result.error = CommandLine::tr("Okno nie ma języka „%1”; do wyboru są: %2.")
+                               .arg(value, WindowLanguages().join(QStringLiteral(", ")));
+            return result;
+        }
+    }
+    for (const QString &option : {PlatformOption, StyleOption}) {
+        for (const QString &value : parser.values(option)) {
+            if (!IsPluginName(value)) {
+                //: %1 is the option (-platform or -style), %2 the value given.
+                result.error = CommandLine::tr("Opcja -%1 przyjmuje tylko nazwę wtyczki, nie „%2”.").arg(option, value);
+                return result;
+            }
+        }
+    }
+    result.action = CommandLine::Action::Run;
+    return result;
+}
+
+int AnswerCommandLine(const CommandLine &commandLine, int argc, char *argv[])
+{
+    // An application object without a display, for the translations and
+    // the parser's help text.
+    QCoreApplication application(argc, argv);
+    QCoreApplication::setApplicationName(QLatin1String(ZorvikConfig::ApplicationName));
+    QCoreApplication::setApplicationVersion(QLatin1String(ZorvikConfig::Version));
+    InstallTranslations(
+        application, WindowLanguage(PreferredLanguages(commandLine.language, QLocale::system().uiLanguages())));
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    AddOptions(parser);
+    switch (commandLine.action) {
+    case CommandLine::Action::ShowHelp:
+        std::fputs(qPrintable(parser.helpText()), stdout);
+        return 0;
+    case CommandLine::Action::ShowVersion:
+        std::fputs(qPrintable(QStringLiteral("%1 %2\n").arg(
+                       QLatin1String(ZorvikConfig::ApplicationName), QLatin1String(ZorvikConfig::Version))),
+            stdout);
+        return 0;
+    case CommandLine::Action::Refuse:
+    case CommandLine::Action::Run:
+        break;
+    }
+    // Read again, now that the translations are in: the reason in the
+    // pupil's language, then what the program does take.
+    const CommandLine again = ReadCommandLine(QCoreApplication::arguments());
+    std::fputs(
+        qPrintable(QStringLiteral("%1: %2\n\n").arg(QCoreApplication::arguments().constFirst(), again.error)), stderr);
+    std::fputs(qPrintable(parser.helpText()), stderr);
+    return 2;
+}
