@@ -3,6 +3,7 @@
 #include "Trainer.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QSignalSpy>
 #include <QTimer>
@@ -10,6 +11,68 @@
 #include <algorithm>
 
 using namespace std::chrono_literals;
+
+namespace {
+
+// How a platform delivers a key held down, after its first press: Windows
+// and X11 send a release and a press for each repeat, X11 with the same
+// server time for both and marked as a repeat only when Qt sees the press
+// queued (under load about half of them, unmarked here every second
+// time); a browser sends presses alone, which Qt 6.4 does not mark.
+enum class Repeats { Marked, Unmarked, HalfMarked, PressesOnly };
+
+// One key event as the platform hands it to Qt: to the focused widget,
+// through the shortcut override in which Qt looks for a mnemonic first,
+// with the platform's time stamp and auto-repeat mark.
+void sendKey(QEvent::Type type, Qt::Key key, Qt::KeyboardModifiers modifiers, unsigned long timestamp, bool repeat)
+{
+    QWidget *focus = QApplication::focusWidget();
+    QVERIFY(focus);
+    const QString text = key == Qt::Key_Space           ? QStringLiteral(" ")
+        : key == Qt::Key_Return || key == Qt::Key_Enter ? QStringLiteral("\r")
+                                                        : QString(QChar(key)).toLower();
+    QKeyEvent event(type, key, modifiers, text, repeat);
+    event.setTimestamp(timestamp);
+    QSpontaneKeyEvent::setSpontaneous(&event);
+    if (type == QEvent::KeyPress && qt_sendShortcutOverrideEvent(focus, timestamp, key, modifiers, text, repeat))
+        return;
+    QApplication::instance()->notify(focus, &event);
+}
+
+// Keeps a window's activation from it.
+class HeldBackActivation : public QObject
+{
+protected:
+    bool eventFilter(QObject *, QEvent *event) override { return event->type() == QEvent::WindowActivate; }
+};
+
+bool anyButtonDown()
+{
+    const auto buttons = QApplication::activeWindow()->findChildren<QAbstractButton *>();
+    return std::any_of(buttons.begin(), buttons.end(), [](const QAbstractButton *button) { return button->isDown(); });
+}
+
+// Holds the key down for six repeats, at 30 a second after half a second,
+// and lets it go. A mnemonic clicks its button a tenth of a second after
+// its key, unless the key comes again; a busy machine runs that click
+// between two repeats, and so does this.
+void holdKey(Qt::Key key, Qt::KeyboardModifiers modifiers, Repeats repeats)
+{
+    unsigned long now = 100000;
+    sendKey(QEvent::KeyPress, key, modifiers, now, false);
+    now += 500;
+    for (int repeat = 0; repeat < 6; ++repeat, now += 33) {
+        if (modifiers.testFlag(Qt::AltModifier))
+            QTRY_VERIFY(!anyButtonDown());
+        const bool marked = repeats == Repeats::Marked || (repeats == Repeats::HalfMarked && repeat % 2 == 0);
+        if (repeats != Repeats::PressesOnly)
+            sendKey(QEvent::KeyRelease, key, modifiers, now, marked);
+        sendKey(QEvent::KeyPress, key, modifiers, now, marked);
+    }
+    sendKey(QEvent::KeyRelease, key, modifiers, now, false);
+}
+
+} // namespace
 
 class TestEvents : public QObject
 {
@@ -33,6 +96,10 @@ private Q_SLOTS:
     void aNewTaskEmptiesTheAnswerForGood();
     void enterOnAFocusedButtonPressesIt_data();
     void enterOnAFocusedButtonPressesIt();
+    void aHeldKeyActsOnce_data();
+    void aHeldKeyActsOnce();
+    void theFirstInputFindsTheTasksDrawn_data();
+    void theFirstInputFindsTheTasksDrawn();
 };
 
 void TestEvents::roadOfOneBinHexTask()
@@ -485,6 +552,171 @@ void TestEvents::enterOnAFocusedButtonPressesIt()
     QTest::keyClick(pressed, Qt::Key(key));
     QCOMPARE(clicks.count(), 1);
     QCOMPARE(trainer.text(qPrintable(label)), after);
+}
+
+void TestEvents::aHeldKeyActsOnce_data()
+{
+    QTest::addColumn<bool>("u2");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("alt");
+    QTest::addColumn<int>("repeats");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("after");
+
+    // The pinned tasks are 5 on "BIN HEX" and 3 on "U2"; the next are 77 and
+    // 9. A check with no bits and no answer earns nothing.
+    const QString oneCheck = QStringLiteral("Wynik: 0/2");
+    struct Way
+    {
+        const char *name;
+        bool u2;
+        const char *focus;
+        Qt::Key key;
+        bool alt;
+        const char *label;
+        QString after;
+    };
+    const Way ways[] = {
+        {"Enter in edHEX", false, "edHEX", Qt::Key_Return, false, "Label2", oneCheck},
+        {"keypad Enter in edHEX", false, "edHEX", Qt::Key_Enter, false, "Label2", oneCheck},
+        {"Enter in edU2V", true, "edU2V", Qt::Key_Return, false, "Label11", oneCheck},
+        {"Enter on Check, BIN HEX", false, "Button2", Qt::Key_Return, false, "Label2", oneCheck},
+        {"Space on Check, BIN HEX", false, "Button2", Qt::Key_Space, false, "Label2", oneCheck},
+        {"Enter on Next, BIN HEX", false, "Button1", Qt::Key_Return, false, "Label1", QStringLiteral("77")},
+        {"Space on Next, BIN HEX", false, "Button1", Qt::Key_Space, false, "Label1", QStringLiteral("77")},
+        {"Enter on Check, U2", true, "bbCheck", Qt::Key_Return, false, "Label11", oneCheck},
+        {"Space on Check, U2", true, "bbCheck", Qt::Key_Space, false, "Label11", oneCheck},
+        {"Enter on Next, U2", true, "Button4", Qt::Key_Return, false, "lbDEC2U2", QStringLiteral("9")},
+        {"Space on Next, U2", true, "Button4", Qt::Key_Space, false, "lbDEC2U2", QStringLiteral("9")},
+        {"Alt+C, BIN HEX", false, "tabs", Qt::Key_C, true, "Label2", oneCheck},
+        {"Alt+N, BIN HEX", false, "tabs", Qt::Key_N, true, "Label1", QStringLiteral("77")},
+        {"Alt+C, U2", true, "tabs", Qt::Key_C, true, "Label11", oneCheck},
+        {"Alt+N, U2", true, "tabs", Qt::Key_N, true, "lbDEC2U2", QStringLiteral("9")},
+    };
+    const std::pair<Repeats, const char *> platforms[]
+        = {{Repeats::Marked, "marked pairs"}, {Repeats::Unmarked, "unmarked pairs"},
+            {Repeats::HalfMarked, "half marked"}, {Repeats::PressesOnly, "presses only"}};
+    for (const Way &way : ways) {
+        for (const auto &[repeats, platform] : platforms) {
+            QTest::addRow("%s, %s", way.name, platform)
+                << way.u2 << QString::fromLatin1(way.focus) << int(way.key) << way.alt << int(repeats)
+                << QString::fromLatin1(way.label) << way.after;
+        }
+    }
+}
+
+// However long a key is held, and however the platform repeats it, it
+// checks or draws once: one score step, one new task.
+void TestEvents::aHeldKeyActsOnce()
+{
+    QFETCH(bool, u2);
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(bool, alt);
+    QFETCH(int, repeats);
+    QFETCH(QString, label);
+    QFETCH(QString, after);
+
+    Trainer trainer;
+    QVERIFY(trainer.start(5, 3, 4));
+    if (!u2)
+        trainer.showPage("TabSheet1");
+    // One task more than the first, for a Next; a second draw would fail
+    // the test as unpinned.
+    if (u2) {
+        trainer.draws.u2(9);
+        trainer.draws.u2(10);
+    } else {
+        trainer.draws.binHex(77);
+    }
+    auto *pages = trainer.child<QTabWidget>("PageControl1");
+    QWidget *focused = focus == QLatin1String("tabs") ? pages->tabBar() : trainer.child(qPrintable(focus));
+    focused->setFocus();
+    QVERIFY(focused->hasFocus());
+
+    holdKey(Qt::Key(key), alt ? Qt::AltModifier : Qt::NoModifier, Repeats(repeats));
+
+    // A mnemonic's click comes a moment after its key.
+    QTRY_VERIFY(!anyButtonDown());
+    QCOMPARE(trainer.text(qPrintable(label)), after);
+    // Two presses are two checks, however soon the second comes.
+    if (after.startsWith(QLatin1String("Wynik"))) {
+        const auto modifiers = alt ? Qt::AltModifier : Qt::NoModifier;
+        sendKey(QEvent::KeyPress, Qt::Key(key), modifiers, 200000, false);
+        sendKey(QEvent::KeyRelease, Qt::Key(key), modifiers, 200080, false);
+        QTRY_COMPARE(trainer.text(qPrintable(label)), QStringLiteral("Wynik: 0/4"));
+    }
+}
+
+void TestEvents::theFirstInputFindsTheTasksDrawn_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("after");
+
+    // The first tasks are 3 to write in U2 and -2 to read back; the
+    // layout's placeholders would score a check 2 of 2.
+    QTest::newRow("a click on Check") << QStringLiteral("click bbCheck") << QStringLiteral("Label11")
+                                      << QStringLiteral("Wynik: 0/2");
+    QTest::newRow("a screen reader's press of Check")
+        << QStringLiteral("press bbCheck") << QStringLiteral("Label11") << QStringLiteral("Wynik: 0/2");
+    QTest::newRow("an answer typed and Enter")
+        << QStringLiteral("type edU2V") << QStringLiteral("Label11") << QStringLiteral("Wynik: 1/2");
+    QTest::newRow("a click on a bit box, kept")
+        << QStringLiteral("click CheckBox16") << QStringLiteral("lbU2_MY") << QStringLiteral("00000001");
+    QTest::newRow("a click on a page's tab")
+        << QStringLiteral("tab TabSheet1") << QStringLiteral("lbDEC2U2") << QStringLiteral("7");
+}
+
+// Without a window manager a window can get input before it is ever
+// activated: the activation runs first, and the input then acts on the
+// drawn tasks. The activation that comes later changes nothing.
+void TestEvents::theFirstInputFindsTheTasksDrawn()
+{
+    QFETCH(QString, input);
+    QFETCH(QString, label);
+    QFETCH(QString, after);
+
+    Trainer trainer;
+    trainer.draws.binHex(5);
+    trainer.draws.u2(3);
+    trainer.draws.u2(-2);
+    trainer.build();
+    // As without a window manager: the window is shown and gets no
+    // activation (Qt's offscreen platform would activate it at once).
+    HeldBackActivation heldBack;
+    trainer.form->installEventFilter(&heldBack);
+    ShowProgramWindow(*trainer.form);
+    QVERIFY(QTest::qWaitForWindowExposed(trainer.form.get()));
+    QCOMPARE(trainer.draws.randomizeCalls, 0);
+
+    const QString verb = input.section(QLatin1Char(' '), 0, 0);
+    const QString target = input.section(QLatin1Char(' '), 1);
+    if (verb == QLatin1String("click")) {
+        QTest::mouseClick(trainer.child(qPrintable(target)), Qt::LeftButton);
+    } else if (verb == QLatin1String("press")) {
+        QAccessibleInterface *button = QAccessible::queryAccessibleInterface(trainer.child(qPrintable(target)));
+        QVERIFY(button && button->actionInterface());
+        button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    } else if (verb == QLatin1String("type")) {
+        QTest::keyClicks(trainer.child(qPrintable(target)), QStringLiteral("-2"));
+        QTest::keyClick(trainer.child(qPrintable(target)), Qt::Key_Return);
+    } else {
+        trainer.clickTab(qPrintable(target), 7, 8);
+    }
+
+    QTRY_COMPARE(trainer.text(qPrintable(label)), after);
+    QCOMPARE(trainer.draws.randomizeCalls, 1);
+    QCOMPARE(trainer.text("Label1"), QStringLiteral("5"));
+    const QString score = trainer.text("Label11");
+    trainer.form->removeEventFilter(&heldBack);
+    QEvent activation(QEvent::WindowActivate);
+    QApplication::sendEvent(trainer.form.get(), &activation);
+    QCOMPARE(trainer.draws.randomizeCalls, 1);
+    QCOMPARE(trainer.text("Label11"), score);
+    QCOMPARE(trainer.text(qPrintable(label)), after);
+    QCOMPARE(trainer.draws.overdrawn, 0);
 }
 
 QTEST_MAIN(TestEvents)

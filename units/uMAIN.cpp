@@ -88,19 +88,21 @@ TForm1::TForm1(std::unique_ptr<RandomSource> random, QWidget *parent)
     MakeRoomForCaptions();
     m_gradeCopyX = lbOcena2->x();
 
-    connect(PageControl1, &QTabWidget::currentChanged, this, &TForm1::PageControl1Change);
+    connect(m_firstInput, &FirstInput::arrived, this, &TForm1::EnsureActivated);
+    connect(PageControl1, &QTabWidget::currentChanged, this, Activated(&TForm1::PageControl1Change));
+    // Only a check starts a pause, so the timers need no guard.
     connect(Timer1, &PauseTimer::timeout, this, &TForm1::Timer1Timer);
     connect(Timer2, &PauseTimer::timeout, this, &TForm1::Timer2Timer);
-    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
-    connect(bbCheck, &QPushButton::clicked, this, &TForm1::bbCheckClick);
-    connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
+    connect(Button1, &QPushButton::clicked, this, Activated(&TForm1::Button1Click));
+    connect(Button2, &QPushButton::clicked, this, Activated(&TForm1::Button2Click));
+    connect(bbCheck, &QPushButton::clicked, this, Activated(&TForm1::bbCheckClick));
+    connect(Button4, &QPushButton::clicked, this, Activated(&TForm1::Button4Click));
     // toggled fires on every real change, by the pupil or by a draw, and
     // the pattern labels must follow both.
     for (QCheckBox *box : BinHexBoxes())
-        connect(box, &QCheckBox::toggled, this, &TForm1::CheckBox1Change);
+        connect(box, &QCheckBox::toggled, this, Activated(&TForm1::CheckBox1Change));
     for (QCheckBox *box : U2Boxes())
-        connect(box, &QCheckBox::toggled, this, &TForm1::CheckBox9Change);
+        connect(box, &QCheckBox::toggled, this, Activated(&TForm1::CheckBox9Change));
     connect(lbOcena, &AutoSizeLabel::captionChanged, this, &TForm1::lbOcenaChangeBounds);
     connect(lbOcena1, &AutoSizeLabel::captionChanged, this, &TForm1::lbOcenaChangeBounds);
 
@@ -444,11 +446,19 @@ bool TForm1::event(QEvent *event)
 {
     // Qt activates a window every time it comes to the front; the drill
     // starts only on the first activation.
-    if (event->type() == QEvent::WindowActivate && !m_activated) {
-        m_activated = true;
-        FormActivate();
-    }
+    if (event->type() == QEvent::WindowActivate)
+        EnsureActivated();
     return QWidget::event(event);
+}
+
+void TForm1::EnsureActivated()
+{
+    if (m_activated)
+        return;
+    m_activated = true;
+    if (m_firstInput)
+        m_firstInput->deleteLater();
+    FormActivate();
 }
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "uControls.h"
+#include "uInput.h"
 #include "uRandom.h"
 #include "uRules.h"
 #include "uSpoken.h"
@@ -75,6 +76,18 @@ private:
     TTCB U2Boxes() const;
 
     void MakeRoomForCaptions();
+    // Runs the first activation unless it has run: every rule, whatever
+    // starts it, finds the tasks drawn and the counters zero.
+    void EnsureActivated();
+    // The handler, on an activated trainer: a screen reader can press a
+    // button, and a click can reach a window that was never activated.
+    template<typename Handler> auto Activated(Handler handler)
+    {
+        return [this, handler] {
+            EnsureActivated();
+            (this->*handler)();
+        };
+    }
 
     // The grade as the pupil reads it.
     static QString GradeCaption(Grade grade);
@@ -107,6 +120,9 @@ private:
 
     std::unique_ptr<RandomSource> m_random;
     bool m_activated = false;
+    // Without a window manager input can come before any activation.
+    QPointer<FirstInput> m_firstInput = new FirstInput(this);
+    HeldKeyFilter *const m_heldKeys = new HeldKeyFilter(this);
     bool m_pagesFitted = false;
     // Where the layout puts the results page's grades (both at one x).
     int m_gradeCopyX = 0;
