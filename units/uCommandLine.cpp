@@ -34,6 +34,8 @@ bool IsPluginName(const QString &value)
 // "uk_UA"), or an empty string.
 QString WindowLanguageOf(const QString &value)
 {
+    if (value.isEmpty())
+        return QString();
     static const QRegularExpression tag(QStringLiteral("^[A-Za-z]{2,3}([-_][A-Za-z0-9]{2,8})*$"));
     if (!tag.match(value).hasMatch())
         return QString();
@@ -100,6 +102,10 @@ CommandLine ReadCommandLine(const QStringList &arguments)
         result.error = Sentence(parser.errorText());
         return result;
     }
+    // Before the answers to --help and --version, which speak it. The last
+    // one given wins, as with most options.
+    const QString languageValue = parser.isSet(LanguageOption) ? parser.values(LanguageOption).constLast() : QString();
+    result.language = WindowLanguageOf(languageValue);
     if (parser.isSet(HelpOption)) {
         result.action = CommandLine::Action::ShowHelp;
         return result;
@@ -114,16 +120,11 @@ CommandLine ReadCommandLine(const QStringList &arguments)
         result.error = CommandLine::tr("Program nie przyjmuje argumentów: „%1”.").arg(extra.join(QLatin1Char(' ')));
         return result;
     }
-    if (parser.isSet(LanguageOption)) {
-        // The last one wins, as with most options.
-        const QString value = parser.values(LanguageOption).constLast();
-        result.language = WindowLanguageOf(value);
-        if (result.language.isEmpty()) {
-            //: %1 is the value given, %2 the list of language codes.
-            result.error = CommandLine::tr("Okno nie ma języka „%1”; do wyboru są: %2.")
-                               .arg(value, WindowLanguages().join(QStringLiteral(", ")));
-            return result;
-        }
+    if (parser.isSet(LanguageOption) && result.language.isEmpty()) {
+        //: %1 is the value given, %2 the list of language codes.
+        result.error = CommandLine::tr("Okno nie ma języka „%1”; do wyboru są: %2.")
+                           .arg(languageValue, WindowLanguages().join(QStringLiteral(", ")));
+        return result;
     }
     for (const QString &option : {PlatformOption, StyleOption}) {
         for (const QString &value : parser.values(option)) {
