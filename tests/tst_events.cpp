@@ -630,6 +630,12 @@ void TestEvents::aHeldKeyActsOnce()
     } else {
         trainer.draws.binHex(77);
     }
+#ifdef Q_OS_WASM
+    // As in mnemonicsActOnThePageOnShow: a mnemonic's click needs a timer.
+    if (alt)
+        QSKIP("a mnemonic's animated click needs a timer, and no timer fires inside a test in Qt 6.4 for "
+              "WebAssembly without asyncify");
+#endif
     auto *pages = trainer.child<QTabWidget>("PageControl1");
     QWidget *focused = focus == QLatin1String("tabs") ? pages->tabBar() : trainer.child(qPrintable(focus));
     focused->setFocus();
@@ -696,6 +702,10 @@ void TestEvents::theFirstInputFindsTheTasksDrawn()
     if (verb == QLatin1String("click")) {
         QTest::mouseClick(trainer.child(qPrintable(target)), Qt::LeftButton);
     } else if (verb == QLatin1String("press")) {
+#ifdef Q_OS_WASM
+        QSKIP("a screen reader's press is an animated click, which needs a timer, and no timer fires inside a "
+              "test in Qt 6.4 for WebAssembly without asyncify");
+#endif
         QAccessibleInterface *button = QAccessible::queryAccessibleInterface(trainer.child(qPrintable(target)));
         QVERIFY(button && button->actionInterface());
         button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
