@@ -13,6 +13,10 @@
 #include <algorithm>
 #include <cstdio>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 namespace {
 
 const QString HelpOption = QStringLiteral("help");
@@ -77,6 +81,22 @@ void AddOptions(QCommandLineParser &parser)
         {StyleOption, CommandLine::tr("Styl kontrolek (wtyczka Qt), np. Fusion."), CommandLine::tr("nazwa")});
     //: Qt's option -reverse in "zorvik --help".
     parser.addOption({ReverseOption, CommandLine::tr("Układ okna od prawej do lewej.")});
+}
+
+void Print(std::FILE *stream, const QString &text)
+{
+#ifdef Q_OS_WIN
+    // A program of Windows' graphical subsystem has a standard output and
+    // error only where they are redirected; otherwise the text is shown in
+    // a message box, as Qt's own parser does.
+    const HANDLE handle = GetStdHandle(stream == stdout ? STD_OUTPUT_HANDLE : STD_ERROR_HANDLE);
+    if (handle == nullptr || handle == INVALID_HANDLE_VALUE) {
+        MessageBoxW(nullptr, reinterpret_cast<const wchar_t *>(text.utf16()), L"Zorvik",
+            stream == stdout ? MB_ICONINFORMATION : MB_ICONERROR);
+        return;
+    }
+#endif
+    std::fputs(text.toLocal8Bit().constData(), stream);
 }
 
 } // namespace
@@ -153,7 +173,7 @@ int AnswerCommandLine(const CommandLine &commandLine, int argc, char *argv[])
     AddOptions(parser);
     switch (commandLine.action) {
     case CommandLine::Action::ShowHelp:
-        std::fputs(qPrintable(parser.helpText()), stdout);
+        Print(stdout, parser.helpText());
         return 0;
     case CommandLine::Action::ShowVersion:
         std::fputs(qPrintable(QStringLiteral("%1 %2\n").arg(
@@ -167,8 +187,7 @@ int AnswerCommandLine(const CommandLine &commandLine, int argc, char *argv[])
     // Read again, now that the translations are in: the reason in the
     // pupil's language, then what the program does take.
     const CommandLine again = ReadCommandLine(QCoreApplication::arguments());
-    std::fputs(
-        qPrintable(QStringLiteral("%1: %2\n\n").arg(QCoreApplication::arguments().constFirst(), again.error)), stderr);
-    std::fputs(qPrintable(parser.helpText()), stderr);
+    Print(stderr,
+        QStringLiteral("%1: %2\n\n%3").arg(QCoreApplication::arguments().constFirst(), again.error, parser.helpText()));
     return 2;
 }
