@@ -25,6 +25,59 @@ ZORVIK_BUILD_PACKAGES=(build-essential cmake qt6-base-dev qt6-tools-dev qt6-l10n
 # The fonts the layout names, from the list the package's Depends are made of.
 mapfile -t ZORVIK_FONT_PACKAGES < <(sed '/^#/d; /^$/d' "$ZORVIK_ROOT/resources/font-packages.txt")
 
+# Another package manager holds apt's and dpkg's locks while it works: on a
+# fresh desktop, unattended upgrades or a software centre, often for minutes.
+# How long the scripts wait for it before they give up:
+ZORVIK_APT_WAIT_MINUTES=15
+
+# Prints "FILE PID NAME" for the first of the files $@ on which another
+# process holds an fcntl lock, the kind apt and dpkg take; fails when none
+# is held. /proc/locks names a file by device and inode; only the inode is
+# compared, since the device that stat reports is not always the one listed
+# there (on btrfs, for one).
+zorvik_apt_locked() {
+    local lock inode pid
+    for lock in "$@"; do
+        inode=$(stat -c %i "$lock" 2>/dev/null) || continue
+        pid=$(awk -v inode="$inode" '$2 == "POSIX" && $6 ~ (":" inode "$") { print $5; exit }' /proc/locks)
+        [ -n "$pid" ] && [ -r "/proc/$pid/comm" ] || continue
+        echo "$lock $pid $(cat "/proc/$pid/comm")"
+        return 0
+    done
+    return 1
+}
+
+# Says on standard error that we wait for the holder of one of the locks $@,
+# if one is held.
+zorvik_apt_say_waiting() {
+    local lock pid name
+    read -r lock pid name < <(zorvik_apt_locked "$@") || return 0
+    echo "Waiting for another package manager to finish ($lock is locked by process $pid: $name)," \
+        "up to $ZORVIK_APT_WAIT_MINUTES minutes" >&2
+}
+
+# Fails, saying why and what to do, when one of the locks $@ is still held.
+zorvik_apt_still_locked() {
+    local lock pid name
+    read -r lock pid name < <(zorvik_apt_locked "$@") || return 0
+    echo "Another package manager (process $pid: $name) held $lock for more than" \
+        "$ZORVIK_APT_WAIT_MINUTES minutes; wait for it to finish (or close the software centre)" \
+        "and run this command again." >&2
+    return 1
+}
+
+# Waits while one of the locks $2... is held, until the time $1 (in
+# $SECONDS), then fails as zorvik_apt_still_locked does. For the locks that
+# apt does not wait for itself.
+zorvik_apt_wait() {
+    local deadline=$1
+    shift
+    zorvik_apt_locked "$@" >/dev/null || return 0
+    zorvik_apt_say_waiting "$@"
+    while ((SECONDS < deadline)) && zorvik_apt_locked "$@" >/dev/null; do sleep 1; done
+    zorvik_apt_still_locked "$@"
+}
+
 zorvik_install() {
     local missing=() package
     for package in "$@"; do
@@ -43,8 +96,29 @@ zorvik_install() {
     (
         flock 9
         echo "Installing: ${missing[*]}"
-        "${sudo[@]}" apt-get update -qq
-        "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+        # apt waits for dpkg's locks when told how long, silently with -qq;
+        # it fails at once on the lock of its package lists and on that of
+        # its downloads, which another package manager holds alone while it
+        # refreshes its lists or downloads upgrades, so those two are
+        # waited for here. One limit for all the waits of one install.
+        deadline=$((SECONDS + ZORVIK_APT_WAIT_MINUTES * 60))
+        dpkg_locks=(/var/lib/dpkg/lock-frontend /var/lib/dpkg/lock)
+        zorvik_apt_wait "$deadline" /var/lib/apt/lists/lock || exit
+        # Taken again between that look and apt's own: waited for again.
+        until "${sudo[@]}" apt-get update -qq; do
+            status=$?
+            zorvik_apt_locked /var/lib/apt/lists/lock >/dev/null || exit "$status"
+            zorvik_apt_wait "$deadline" /var/lib/apt/lists/lock || exit
+        done
+        zorvik_apt_wait "$deadline" /var/cache/apt/archives/lock || exit
+        zorvik_apt_say_waiting "${dpkg_locks[@]}"
+        status=0
+        "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=$((deadline - SECONDS)) \
+            install -y -qq --no-install-recommends "${missing[@]}" || status=$?
+        # apt, given up, says only that it could not get the lock. Its wait
+        # ends on the limit, which SECONDS may show a second early.
+        ((status == 0 || SECONDS + 1 < deadline)) || zorvik_apt_still_locked "${dpkg_locks[@]}"
+        exit "$status"
     ) 9>"$ZORVIK_CACHE/apt.lock" >&2
 }
 
