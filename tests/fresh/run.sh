@@ -8,7 +8,10 @@
 # packages, builds and starts the program against a virtual X server of this
 # stage, whose window must come up. Then the developers' tree is built there
 # with the release's own compiler and Qt, every warning an error, and its Qt
-# Test suites run in it. A machine that happens to have a package the
+# Test suites run in it. On Debian 12 another process holds dpkg's lock
+# when the run command starts, as unattended upgrades or a software centre
+# do on a fresh desktop, and the run command must say that it waits for it,
+# wait, and go on once it is free. A machine that happens to have a package the
 # scripts forget to install cannot hide it here, and a warning that only a
 # newer compiler or Qt gives fails here, while it does not stop the run
 # command.
@@ -39,8 +42,13 @@ readonly RELEASES=(bookworm:12 trixie:13) VARIANT=minbase
 # Installing the packages and building everything takes some minutes on two
 # cores; a stuck run fails instead of hanging CI.
 readonly WINDOW_TIMEOUT=2400 TEST_TIMEOUT=1800
+# The release whose run command meets a locked dpkg, and how long the lock is
+# held on after it says that it waits. One release is enough: the wait adds
+# its seconds to that release's run.
+readonly LOCKED_SUITE=bookworm LOCK_HOLD=15
 
-zorvik_install debootstrap xvfb xauth xdotool imagemagick
+# python3-minimal: the host's process holding the root's dpkg lock.
+zorvik_install debootstrap xvfb xauth xdotool imagemagick python3-minimal
 
 # Both releases at once, each in a run of this script of its own (its
 # argument is the release, codename:number) on a virtual X server of its
@@ -96,7 +104,7 @@ mirror=$(
 
 work=$(mktemp -d /var/tmp/zorvik-fresh.XXXXXX)
 root="$work/root"
-program_pid=
+program_pid= locker_pid=
 
 # Every process still running in the root, then every mount below it, last
 # first; the folder is removed only when nothing is mounted below it any
@@ -105,6 +113,7 @@ program_pid=
 cleanup() {
     local pid mounts
     [ -z "$program_pid" ] || kill "$program_pid" 2>/dev/null || true
+    [ -z "$locker_pid" ] || kill "$locker_pid" 2>/dev/null || true
     for pid in /proc/[0-9]*; do
         [ "$(readlink "$pid/root" 2>/dev/null)" = "$root" ] && kill -9 "${pid#/proc/}" 2>/dev/null
     done
@@ -194,11 +203,46 @@ in_root() {
         PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin "$@"
 }
 
+# dpkg's locks are fcntl locks on the files' inodes, so a process here that
+# holds them stops apt in the root as another package manager there would.
+# Held from before the run command starts until it has said that it waits,
+# and LOCK_HOLD seconds more, while apt waits.
+if [ "$suite" = "$LOCKED_SUITE" ]; then
+    /usr/bin/python3 -c '
+import fcntl, sys, time
+files = [open(name, "a") for name in sys.argv[1:]]
+for file in files:
+    fcntl.lockf(file, fcntl.LOCK_EX | fcntl.LOCK_NB)
+print("locked", flush=True)
+time.sleep(3600)' "$root/var/lib/dpkg/lock-frontend" "$root/var/lib/dpkg/lock" >"$logs/locker.txt" 2>&1 &
+    locker_pid=$!
+    for ((i = 0; i < 50; i++)); do
+        grep -qx locked "$logs/locker.txt" || ! kill -0 "$locker_pid" 2>/dev/null && break
+        sleep 0.2
+    done
+    grep -qx locked "$logs/locker.txt" || fail "could not lock the root's dpkg: $(cat "$logs/locker.txt")"
+fi
+
 # The README's first command, exactly: it installs, builds, then becomes the
 # program.
 started=$SECONDS
 in_root bash scripts/run.sh >"$logs/run.log" 2>&1 &
 program_pid=$!
+if [ -n "$locker_pid" ]; then
+    waiting="Waiting for another package manager to finish (/var/lib/dpkg/lock-frontend is locked by process $locker_pid: python3)"
+    for ((i = 0; i < WINDOW_TIMEOUT * 5; i++)); do
+        grep -qF "$waiting" "$logs/run.log" || ! kill -0 "$program_pid" 2>/dev/null && break
+        sleep 0.2
+    done
+    grep -qF "$waiting" "$logs/run.log" || fail "scripts/run.sh did not say that it waits for dpkg's lock"
+    sleep "$LOCK_HOLD"
+    kill -0 "$program_pid" 2>/dev/null || fail "scripts/run.sh ended while dpkg was locked, instead of waiting"
+    kill "$locker_pid"
+    wait "$locker_pid" || true
+    locker_pid=
+    echo "Debian $number: scripts/run.sh said that it waits for dpkg's lock, held by another process," \
+        "and waited $LOCK_HOLD s for it"
+fi
 window=$(zorvik_wait_window '^Zorvik$' "$program_pid" "$WINDOW_TIMEOUT" 2>&1) \
     || fail "scripts/run.sh $window"
 echo "Debian $number: scripts/run.sh installed, built and showed the window in $((SECONDS - started)) s"
