@@ -13,8 +13,13 @@
 # answer box ending it with status 0; the program started as each
 # Start-menu entry starts it, showing its window in the entry's language
 # (its words read with tesseract); and a silent uninstall that leaves no
-# file, no Start-menu entry and no uninstall entry. Pictures of the
-# installer's and the uninstaller's first pages and of each page of the
+# file, no Start-menu entry and no uninstall entry. Then what the installer
+# refuses, silently and on its folder's page: a second install into another
+# folder, and a folder with another program's file of one of Zorvik's
+# names; and an install into another program's folder, an update of it and
+# of an earlier Zorvik's install, and their uninstalls, which leave every
+# file that is not Zorvik's as it was. Pictures of the installer's and the
+# uninstaller's first pages, of its refusals and of each page of the
 # program go to SHOTS.
 #   installer.sh FOLDER SETUP.exe VERSION SHOTS
 set -euo pipefail
@@ -77,25 +82,11 @@ in_language() {
 wine_wait() { timeout "$WINE_TIMEOUT" wineserver -w; }
 windows_path() { zorvik_windows_path "$1"; }
 
-# The installer or the uninstaller (WHAT) started as a teacher starts it,
-# on a Windows of the display language LANGUAGE:
-#   speaks WHAT LANGUAGE CAPTION PROGRAM [ARGUMENT...]
-# Its window's caption is NSIS's "Setup" or "Uninstall" caption of that
-# language (^SetupCaption, ^UninstallCaption in NSIS's Polish.nlf,
-# Ukrainian.nlf and English.nlf; Modern UI appends a blank page caption),
-# which it shows only if the language is inserted. A picture of its first
-# page goes to the shots; Escape, the Cancel button, then ends it before it
-# changes anything.
-speaks() {
-    local what=$1 language=$2 caption=$3 window='' title i name
-    shift 3
-    name="$language $what"
-    in_language "$language" wine "$@" >"$work/$what-$language.log" 2>&1 &
-    installer_pid=$!
-    window=$(zorvik_wait_window 'Zorvik' "$installer_pid" "$START_TIMEOUT" 2>&1) || fail "the $name $window"
-    # The page is drawn a moment after the window shows: the picture is
-    # kept, and the caption read, once two pictures in a row are equal.
-    local geometry last='' now=''
+# A picture of the window WINDOW (NAME in messages) in FILE, once it is
+# drawn: a moment after the window shows, so once two pictures in a row are
+# equal.
+settled_shot() {
+    local window=$1 file=$2 name=$3 geometry last='' now='' i
     geometry=$(xdo getwindowgeometry --shell "$window") || fail "no place of the $name's window"
     geometry=$(eval "$geometry"; echo "${WIDTH}x${HEIGHT}+${X}+${Y}")
     for ((i = 0; i < EFFECT_TIMEOUT * 5; i++)); do
@@ -105,7 +96,35 @@ speaks() {
         [ "$now" = "$last" ] && break
         sleep 0.2
     done
-    convert "$work/screen.png" -crop "$geometry" +repage "$shots/$what-$language.png"
+    convert "$work/screen.png" -crop "$geometry" +repage "$file"
+}
+# The words in a window's picture, one a line, read by tesseract off the
+# picture enlarged. Colons are left out: tesseract reads them on some
+# pictures and not on others.
+window_words() {
+    convert "$1" -resize 300% "$work/large.png" || fail "cannot enlarge $1"
+    # One thread: tesseract's OpenMP threads spin while they wait, and take
+    # from Wine the processor that the same reading does not need.
+    OMP_THREAD_LIMIT=1 tesseract "$work/large.png" - -l ukr+pol+eng --psm 11 2>/dev/null | tr -d ':' | tr -s ' \n' '\n'
+}
+
+# The installer or the uninstaller (WHAT) started as a teacher starts it,
+# on a Windows of the display language LANGUAGE:
+#   speaks WHAT LANGUAGE CAPTION PROGRAM [ARGUMENT...]
+# Its window's caption is NSIS's "Setup" or "Uninstall" caption of that
+# language (^SetupCaption, ^UninstallCaption in NSIS's Polish.nlf,
+# Ukrainian.nlf and English.nlf; Modern UI appends a blank page caption),
+# which it shows only if the language is inserted. A picture of its first
+# page goes to the shots, and the caption is read, once the page is drawn;
+# Escape, the Cancel button, then ends it before it changes anything.
+speaks() {
+    local what=$1 language=$2 caption=$3 window='' title name
+    shift 3
+    name="$language $what"
+    in_language "$language" wine "$@" >"$work/$what-$language.log" 2>&1 &
+    installer_pid=$!
+    window=$(zorvik_wait_window 'Zorvik' "$installer_pid" "$START_TIMEOUT" 2>&1) || fail "the $name $window"
+    settled_shot "$window" "$shots/$what-$language.png" "$name"
     title=$(xdo getwindowname "$window") || fail "no caption of the $name's window"
     xdo windowfocus --sync "$window" || fail "could not give the $name the focus"
     xdo key Escape
@@ -117,6 +136,47 @@ speaks() {
     title=${title%"${title##*[![:space:]]}"}
     [ "$title" = "$caption" ] || fail "the $name's caption is '$title', not '$caption'"
     echo "The $name's caption: '$caption'"
+}
+# A refusal on the folder's page, the only one before the install: the
+# installer started on FOLDER (/D=) on a Windows of LANGUAGE, its Install
+# button pressed; a message box comes up that reads WORDS (its picture goes
+# to the shots), and after its OK the page is there again, for another
+# choice, which Escape cancels (status 1).
+#   refused_on_page LANGUAGE FOLDER 'WORD...'
+refused_on_page() {
+    local language=$1 folder=$2 words=$3 window box='' i seen word name="$1 installer on $2"
+    in_language "$language" wine "$setup_path" "/D=$folder" >"$work/refusal-$language.log" 2>&1 &
+    installer_pid=$!
+    window=$(zorvik_wait_window 'Zorvik' "$installer_pid" "$START_TIMEOUT" 2>&1) || fail "the $name $window"
+    settled_shot "$window" "$work/page.png" "$name"
+    xdo windowfocus --sync "$window" || fail "could not give the $name the focus"
+    xdo key Return
+    for ((i = 0; i < EFFECT_TIMEOUT * 5; i++)); do
+        box=$(xdo search --onlyvisible --name 'Zorvik' | grep -vx "$window" | head -n 1) || true
+        [ -n "$box" ] && break
+        kill -0 "$installer_pid" 2>/dev/null || fail "the $name ended instead of refusing the folder"
+        sleep 0.2
+    done
+    [ -n "$box" ] || fail "the $name showed no message on leaving the folder's page"
+    settled_shot "$box" "$shots/refusal-$language.png" "$name's message"
+    seen=$(window_words "$shots/refusal-$language.png" | paste -sd ' ')
+    for word in $words; do
+        [[ " $seen " == *" $word "* ]] || fail "the $name's message reads '$seen', without '$word'"
+    done
+    xdo windowfocus --sync "$box" || fail "could not give the $name's message the focus"
+    xdo key Return
+    for ((i = 0; i < EFFECT_TIMEOUT * 5; i++)); do
+        xdo search --onlyvisible --name 'Zorvik' | grep -qx "$box" || break
+        sleep 0.2
+    done
+    kill -0 "$installer_pid" 2>/dev/null || fail "the $name ended after its message, not back on the folder's page"
+    xdo windowfocus --sync "$window" || fail "could not give the $name the focus after its message"
+    xdo key Escape
+    zorvik_wait_exit "$installer_pid" "$EXIT_TIMEOUT" || fail "the $name did not end within $EXIT_TIMEOUT s of Escape"
+    installer_pid=
+    wine_wait
+    ((exit_status == 1)) || fail "the $name ended with status $exit_status after its message and Escape, not 1 (cancelled)"
+    echo "The $name refused on its folder's page: '$seen'"
 }
 setup_path=$(windows_path "$setup")
 speaks installer Polish "Instalator Zorvik $version" "$setup_path"
@@ -137,11 +197,40 @@ readonly SHORTCUTS=(
     'Zorvik (English)|--language en|Zorvik in English: drill '
 )
 
-timeout "$WINE_TIMEOUT" wine "$(windows_path "$setup")" /S || fail "the silent install ended with status $?"
+# The files the installer puts into its folder, in the order ls -A sorts
+# them in the C locale; each is named after the program, so that none can be
+# another program's.
+readonly OWN_FILES='zorvik-COPYING.txt zorvik-uninstall.exe zorvik.exe'
+# holds FOLDER NAMES: FOLDER holds exactly the files NAMES (sorted, as above).
+holds() {
+    local now
+    now=$(LC_ALL=C ls -A "$1" 2>/dev/null | LC_ALL=C sort | paste -sd ' ')
+    [ "$now" = "$2" ] || fail "${1#"$WINEPREFIX/drive_c/"} holds '$now', not '$2'"
+}
+# How many entries in the list of installed programs are Zorvik's.
+entries_named_zorvik() {
+    timeout "$WINE_TIMEOUT" wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s \
+        | tr -d '\r' | grep -c '^    DisplayName    REG_SZ    Zorvik$' || true
+}
+# refused STATUS FOLDER: a silent install's status shows that FOLDER was
+# refused (2, the status of an install its script stops).
+refused() {
+    (($1 == 2)) || fail "the silent install into $2 ended with status $1, not 2 (refused)"
+}
+
+timeout "$WINE_TIMEOUT" wine "$setup_path" /S || fail "the silent install ended with status $?"
 wine_wait
-for file in zorvik.exe uninstall.exe COPYING.txt; do
-    [ -f "$installed/$file" ] || fail "no $file in Program Files\\Zorvik after the install"
-done
+holds "$installed" "$OWN_FILES"
+
+# While it is installed there, a second install into another folder is
+# refused before it writes anything: the checks of the install below find
+# it as it was.
+status=0
+timeout "$WINE_TIMEOUT" wine "$setup_path" /S '/D=C:\Second' || status=$?
+wine_wait
+refused "$status" 'C:\Second'
+[ ! -e "$WINEPREFIX/drive_c/Second" ] || fail "the refused install made C:\\Second: $(ls -A "$WINEPREFIX/drive_c/Second")"
+echo "A second install into C:\\Second refused with status $status, nothing written"
 # What each entry starts, read from its .lnk file (tests/windows/shortcut.py):
 # the installed program, in its folder, with the entry's options.
 declare -A shortcut_arguments
@@ -170,8 +259,17 @@ expect_value() {
 expect_value DisplayName Zorvik
 expect_value DisplayVersion "$version"
 expect_value Publisher "Zorvik developers"
-expect_value UninstallString '"C:\Program Files\Zorvik\uninstall.exe"'
+expect_value InstallLocation 'C:\Program Files\Zorvik'
+expect_value UninstallString '"C:\Program Files\Zorvik\zorvik-uninstall.exe"'
+expect_value QuietUninstallString '"C:\Program Files\Zorvik\zorvik-uninstall.exe" /S'
 expect_value DisplayIcon 'C:\Program Files\Zorvik\zorvik.exe,0'
+entries=$(entries_named_zorvik)
+((entries == 1)) || fail "$entries entries named Zorvik in the list of installed programs, not 1"
+
+# The same refusal on the folder's page: a message box says where Zorvik is
+# installed, and after OK the page is there for another choice.
+refused_on_page English 'C:\Second' 'already installed Files\Zorvik. Keep uninstall'
+[ ! -e "$WINEPREFIX/drive_c/Second" ] || fail "the refused install made C:\\Second"
 
 # The uninstaller's first page in each language. Run from its folder it
 # would copy itself away and start the copy; _?= (which NSIS takes only
@@ -180,7 +278,7 @@ expect_value DisplayIcon 'C:\Program Files\Zorvik\zorvik.exe,0'
 for row in "Polish|Deinstalator Zorvik $version" "Ukrainian|Zorvik $version Видалення" \
     "English|Zorvik $version Uninstall"; do
     IFS='|' read -r language caption <<<"$row"
-    speaks uninstaller "$language" "$caption" 'C:\Program Files\Zorvik\uninstall.exe' '_?=C:\PROGRA~1\Zorvik'
+    speaks uninstaller "$language" "$caption" 'C:\Program Files\Zorvik\zorvik-uninstall.exe' '_?=C:\PROGRA~1\Zorvik'
 done
 
 # The installed program, started from its installed place.
@@ -287,17 +385,10 @@ wine_wait
 # Ukrainian one: the window speaks the entry's language, or the Windows'
 # own. Its words are read off a picture of the window, enlarged, by
 # tesseract: the results page's tab and the score line's caption, which
-# only that language's window shows. The caption's colon is left out:
-# tesseract reads it on some pictures and not on others.
+# only that language's window shows.
 declare -A words_of=([Polish]='Wyniki Wynik' [Ukrainian]='Результати Бали' [English]='Results Score')
 # The answer box's Alt letter: the Ukrainian window has the Polish one's.
 declare -A answer_key=([Polish]=alt+o [Ukrainian]=alt+o [English]=alt+a)
-window_words() {
-    convert "$1" -resize 300% "$work/large.png" || fail "cannot enlarge $1"
-    # One thread: tesseract's OpenMP threads spin while they wait, and take
-    # from Wine the processor that the same reading does not need.
-    OMP_THREAD_LIMIT=1 tesseract "$work/large.png" - -l ukr+pol+eng --psm 11 2>/dev/null | tr -d ':' | tr -s ' \n' '\n'
-}
 #   starts_in ENTRY DISPLAY-LANGUAGE WINDOW-LANGUAGE
 starts_in() {
     local entry=$1 display=$2 expected=$3 arguments word seen missing deadline
@@ -336,7 +427,7 @@ starts_in 'Zorvik (English)' Polish English
 
 # The silent uninstall: no file of the program, no Start-menu entry, no
 # uninstall entry, nothing named after it anywhere in the prefix.
-timeout "$WINE_TIMEOUT" wine 'C:\Program Files\Zorvik\uninstall.exe' /S || fail "the silent uninstall ended with status $?"
+timeout "$WINE_TIMEOUT" wine 'C:\Program Files\Zorvik\zorvik-uninstall.exe' /S || fail "the silent uninstall ended with status $?"
 # The uninstaller runs a copy of itself, so that it can delete itself: wait
 # for every process in the prefix to end.
 wine_wait
@@ -349,4 +440,83 @@ if timeout "$WINE_TIMEOUT" wine reg query "$uninstall_key" >/dev/null 2>&1; then
 fi
 left=$(find "$WINEPREFIX" -iname '*zorvik*')
 [ -z "$left" ] || fail "left after the uninstall: $left"
-echo "Install, start, check, Escape and uninstall: $((SECONDS - started)) s in all"
+echo "Install, start, check, Escape and uninstall: $((SECONDS - started)) s"
+
+# Other programs' folders, each file with contents of its own, and their
+# checksums: one holds a program of Zorvik's file name, the other an
+# uninstall.exe, a COPYING.txt and the program's data.
+foreign="$WINEPREFIX/drive_c/Foreign" other="$WINEPREFIX/drive_c/OtherApp"
+rm -rf "$foreign" "$other"
+mkdir -p "$foreign" "$other"
+echo "MZ another program called zorvik" >"$foreign/zorvik.exe"
+echo "MZ another program's uninstaller" >"$other/uninstall.exe"
+echo "another program's licence" >"$other/COPYING.txt"
+echo "another program's data" >"$other/data.dat"
+(cd "$foreign" && sha256sum zorvik.exe) >"$work/foreign.sha256"
+(cd "$other" && sha256sum uninstall.exe COPYING.txt data.dat) >"$work/other.sha256"
+# unchanged FOLDER SUMS WHEN: the files FOLDER held are as they were.
+unchanged() {
+    (cd "$1" && sha256sum --quiet -c "$2" >"$work/sums.log" 2>&1) \
+        || fail "${1#"$WINEPREFIX/drive_c/"}: another program's file changed $3: $(cat "$work/sums.log")"
+}
+no_entry() {
+    if timeout "$WINE_TIMEOUT" wine reg query "$uninstall_key" >/dev/null 2>&1; then fail "an uninstall entry $1"; fi
+}
+
+# Another program's zorvik.exe: the folder is refused, on its page and
+# silently, and the file stays as it was.
+refused_on_page Polish 'C:\Foreign' 'zorvik.exe, nadpisuje'
+status=0
+timeout "$WINE_TIMEOUT" wine "$setup_path" /S '/D=C:\Foreign' || status=$?
+wine_wait
+refused "$status" 'C:\Foreign'
+unchanged "$foreign" "$work/foreign.sha256" "when Zorvik was refused"
+holds "$foreign" zorvik.exe
+no_entry "after the refused install"
+echo "An install into a folder with another zorvik.exe refused with status $status, the file unchanged"
+
+# Into the other program's folder: Zorvik's own files beside its, and an
+# install with no folder given updates Zorvik there, where the entry
+# records it.
+timeout "$WINE_TIMEOUT" wine "$setup_path" /S '/D=C:\OtherApp' || fail "the install into C:\\OtherApp ended with status $?"
+wine_wait
+unchanged "$other" "$work/other.sha256" "in Zorvik's install"
+holds "$other" "COPYING.txt data.dat uninstall.exe $OWN_FILES"
+timeout "$WINE_TIMEOUT" wine "$setup_path" /S || fail "the update in C:\\OtherApp ended with status $?"
+wine_wait
+[ ! -e "$installed" ] || fail "the update went to Program Files, not to the recorded C:\\OtherApp"
+unchanged "$other" "$work/other.sha256" "in Zorvik's update"
+holds "$other" "COPYING.txt data.dat uninstall.exe $OWN_FILES"
+entry=$(timeout "$WINE_TIMEOUT" wine reg query "$uninstall_key" | tr -d '\r') || fail "no uninstall entry after the install into C:\\OtherApp"
+expect_value InstallLocation 'C:\OtherApp'
+expect_value QuietUninstallString '"C:\OtherApp\zorvik-uninstall.exe" /S'
+timeout "$WINE_TIMEOUT" wine 'C:\OtherApp\zorvik-uninstall.exe' /S || fail "the uninstall from C:\\OtherApp ended with status $?"
+wine_wait
+unchanged "$other" "$work/other.sha256" "in Zorvik's uninstall"
+holds "$other" "COPYING.txt data.dat uninstall.exe"
+no_entry "is left after the uninstall from C:\\OtherApp"
+echo "Installed, updated and uninstalled in C:\\OtherApp: its uninstall.exe, COPYING.txt and data.dat unchanged"
+
+# An earlier Zorvik's install, as its installer left it: the uninstaller and
+# the licence named uninstall.exe and COPYING.txt, recorded in the entry.
+# The update takes those two away, and the uninstall then leaves nothing.
+earlier="$WINEPREFIX/drive_c/Earlier"
+rm -rf "$earlier"
+mkdir -p "$earlier"
+for file in zorvik.exe uninstall.exe COPYING.txt; do echo "an earlier Zorvik's $file" >"$earlier/$file"; done
+for value in 'DisplayName|Zorvik' 'InstallLocation|C:\Earlier' 'UninstallString|"C:\Earlier\uninstall.exe"'; do
+    timeout "$WINE_TIMEOUT" wine reg add "$uninstall_key" /v "${value%%|*}" /d "${value#*|}" /f >/dev/null \
+        || fail "could not record an earlier install: ${value%%|*}"
+done
+timeout "$WINE_TIMEOUT" wine "$setup_path" /S || fail "the update of the earlier install ended with status $?"
+wine_wait
+holds "$earlier" "$OWN_FILES"
+timeout "$WINE_TIMEOUT" wine 'C:\Earlier\zorvik-uninstall.exe' /S || fail "the uninstall from C:\\Earlier ended with status $?"
+wine_wait
+[ ! -e "$earlier" ] || fail "left after the uninstall from C:\\Earlier: $(ls -A "$earlier")"
+no_entry "is left after the uninstall from C:\\Earlier"
+echo "An earlier install in C:\\Earlier updated without its old names, then uninstalled"
+rm -rf "$foreign" "$other"
+left=$(find "$WINEPREFIX" -iname '*zorvik*')
+[ -z "$left" ] || fail "left after the uninstalls: $left"
+echo "All in $((SECONDS - started)) s"
