@@ -6,7 +6,8 @@
 // by keys alone, once in Polish and once in English, as in the screen-reader
 // stage's lessons: after each step the page's live region must hold what
 // the program says (the task at the start, a right check, the next task
-// coming by itself, a wrong check with both right answers, F2 twice, Next,
+// coming by itself, a wrong check with both right answers, Enter held down
+// (one check, however many times the browser repeats it), F2 twice, Next,
 // the results page), and the control the window's focus is on must be the
 // active element of the window, with its name, role and state (a bit box
 // ticked by Space, the answer box with the typed text, the tab shown).
@@ -27,16 +28,18 @@ const languages = [
         name: 'pl', accept: 'pl-PL,pl', answerKey: 'o', answerBox: 'Odp.:', results: 'Wyniki',
         task: new RegExp(`^Zapisz w kodzie U2 liczbę (-?\\d+)\\. Odczytaj zapis ${BITS}\\.$`),
         right: /^Dobrze, 2 z 2, do oceny 9\.$/,
-        wrong: new RegExp(`^Bity źle, poprawne ${BITS}\\. Liczba źle, poprawnie (-?\\d+)\\. Wynik 2 z 4, do oceny 8\\.$`),
-        resultsSaid: /^Wyniki\. BIN HEX: do oceny 10\. U2: do oceny 8\.$/,
+        // A wrong check after the right one, with the points possible and the checks left.
+        wrong: (of, left) => new RegExp(
+            `^Bity źle, poprawne ${BITS}\\. Liczba źle, poprawnie (-?\\d+)\\. Wynik 2 z ${of}, do oceny ${left}\\.$`),
+        resultsSaid: /^Wyniki\. BIN HEX: do oceny 10\. U2: do oceny 7\.$/,
     },
     {
         name: 'en', accept: 'en-GB,en', answerKey: 'a', answerBox: 'Answer:', results: 'Results',
         task: new RegExp(`^Write (-?\\d+) in U2\\. Read the pattern ${BITS}\\.$`),
         right: /^Right, 2 of 2, 9 checks to a grade\.$/,
-        wrong: new RegExp(`^Bits wrong, the right bits are ${BITS}\\. Number wrong, the right number is (-?\\d+)\\. `
-            + 'Score 2 of 4, 8 checks to a grade\\.$'),
-        resultsSaid: /^Results\. BIN HEX: 10 checks to a grade\. U2: 8 checks to a grade\.$/,
+        wrong: (of, left) => new RegExp(`^Bits wrong, the right bits are ${BITS}\\. Number wrong, the right number is `
+            + `(-?\\d+)\\. Score 2 of ${of}, ${left} checks to a grade\\.$`),
+        resultsSaid: /^Results\. BIN HEX: 10 checks to a grade\. U2: 7 checks to a grade\.$/,
     },
 ];
 
@@ -174,12 +177,22 @@ try {
             if (number === 0)
                 await setBits('00000001');
             await answer(String(u2Value(pattern) + 1));
-            const wrong = await hear(language.wrong, 'a wrong check');
+            let wrong = await hear(language.wrong(4, 8), 'a wrong check');
             check(wrong[1] === spaced(u2Pattern(number)) && Number(wrong[2]) === u2Value(pattern),
                 'the wrong check says the right bits and the right number');
 
-            // F2 says the task and the result; the same words said twice
-            // are a new message the second time too.
+            // Enter held in the answer box, as a browser repeats a key (key
+            // downs alone, until the one key up), checks once.
+            const enter = { key: 'Enter', code: 'Enter', windowsVirtualKeyCode: 13, text: '\r' };
+            await cdp.send('Input.dispatchKeyEvent', { type: 'keyDown', ...enter });
+            for (let repeat = 0; repeat < 20; ++repeat)
+                await cdp.send('Input.dispatchKeyEvent', { type: 'keyDown', autoRepeat: true, ...enter });
+            await cdp.send('Input.dispatchKeyEvent', { type: 'keyUp', ...enter });
+            wrong = await hear(language.wrong(6, 7), 'a check by a held Enter');
+
+            // F2 says the task and the result (that of one check more, not
+            // of twenty); the same words said twice are a new message the
+            // second time too.
             const repeat = exactly(`${task[0]} ${wrong[0]}`);
             await press('F2');
             await hear(repeat, 'F2: the task and the result');
