@@ -9,8 +9,9 @@
 # silent install, the Start-menu entries and what each starts, the
 # uninstaller's first page in each language, cancelled; the program started
 # from Program Files, its window up, the tasks drawn on its first
-# activation, a check by keyboard that changes the score, Escape in an
-# answer box ending it with status 0; the program started as each
+# activation, a check by keyboard that changes the score, Enter held down
+# that checks once, Escape in an answer box ending it with status 0; the
+# program started as each
 # Start-menu entry starts it, showing its window in the entry's language
 # (its words read with tesseract); and a silent uninstall that leaves no
 # file, no Start-menu entry and no uninstall entry. Then what the installer
@@ -123,7 +124,11 @@ speaks() {
     name="$language $what"
     in_language "$language" wine "$@" >"$work/$what-$language.log" 2>&1 &
     installer_pid=$!
-    window=$(zorvik_wait_window 'Zorvik' "$installer_pid" "$START_TIMEOUT" 2>&1) || fail "the $name $window"
+    if ! window=$(zorvik_wait_window 'Zorvik' "$installer_pid" "$START_TIMEOUT" 2>&1); then
+        local status=0
+        wait "$installer_pid" || status=$?
+        fail "the $name $window (status $status; it said: $(tail -n 5 "$work/$what-$language.log" | paste -sd ' '))"
+    fi
     settled_shot "$window" "$shots/$what-$language.png" "$name"
     title=$(xdo getwindowname "$window") || fail "no caption of the $name's window"
     xdo windowfocus --sync "$window" || fail "could not give the $name the focus"
@@ -362,6 +367,15 @@ score_red=$(pixels_like "$work/now.png" $SCORE_PART red)
 [ "$(part "$work/before.png" $SCORE_PART)" != "$(part "$work/now.png" $SCORE_PART)" ] \
     || fail "the check did not change the score"
 screen_shot "$shots/u2-checked.png"
+
+# Enter held down in the answer box for two seconds, which Windows repeats
+# (Wine as Windows does) dozens of times: one check more, so the points
+# possible in the score line, read off the window, go from 2 to 4.
+hold_enter() { xdo keydown Return && sleep 2 && xdo keyup Return; }
+act "Enter held down" hold_enter
+score=$(window_words "$work/now.png" | grep -x '[0-9]*/[0-9]*' | head -n 1 || true)
+[ "${score#*/}" = 4 ] || fail "Enter held down for 2 s: the score line reads '${score:-no score}', not one check more (n/4)"
+echo "Enter held down for 2 s: one check more, the score line reads $score"
 
 # Each other page, by keyboard: Ctrl+Tab moves on to "Wyniki" and then
 # round to "BIN HEX", and once more back to "U2".
