@@ -8,7 +8,6 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QLocale>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <cstdio>
@@ -26,22 +25,49 @@ const QString PlatformOption = QStringLiteral("platform");
 const QString StyleOption = QStringLiteral("style");
 const QString ReverseOption = QStringLiteral("reverse");
 
+// Plain character tests: a regular expression would cost every start of
+// the program its engine's memory.
+bool IsAsciiLetter(QChar c)
+{
+    return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
+}
+
+bool IsAsciiLetterOrDigit(QChar c)
+{
+    return IsAsciiLetter(c) || (c >= QLatin1Char('0') && c <= QLatin1Char('9'));
+}
+
 // A plug-in is chosen by its name; a value with a path or a plug-in's
 // options in it could make Qt read a file.
 bool IsPluginName(const QString &value)
 {
-    static const QRegularExpression name(QStringLiteral("^[A-Za-z0-9][A-Za-z0-9_-]*$"));
-    return name.match(value).hasMatch();
+    return !value.isEmpty() && IsAsciiLetterOrDigit(value.front())
+        && std::all_of(value.begin(), value.end(),
+            [](QChar c) { return IsAsciiLetterOrDigit(c) || c == QLatin1Char('_') || c == QLatin1Char('-'); });
+}
+
+// A language tag as the desktop writes it: two or three letters, then
+// parts of two to eight letters or digits after "-" or "_" ("uk", "uk-UA",
+// "pl_PL").
+bool IsLanguageTag(const QString &value)
+{
+    QString tag = value;
+    const QStringList parts = tag.replace(QLatin1Char('_'), QLatin1Char('-')).split(QLatin1Char('-'));
+    for (qsizetype index = 0; index < parts.size(); ++index) {
+        const QString &part = parts.at(index);
+        const auto [shortest, longest] = index == 0 ? std::pair {2, 3} : std::pair {2, 8};
+        if (part.size() < shortest || part.size() > longest
+            || !std::all_of(part.begin(), part.end(), index == 0 ? IsAsciiLetter : IsAsciiLetterOrDigit))
+            return false;
+    }
+    return true;
 }
 
 // The code of the window's language that the value names ("uk", "uk-UA",
 // "uk_UA"), or an empty string.
 QString WindowLanguageOf(const QString &value)
 {
-    if (value.isEmpty())
-        return QString();
-    static const QRegularExpression tag(QStringLiteral("^[A-Za-z]{2,3}([-_][A-Za-z0-9]{2,8})*$"));
-    if (!tag.match(value).hasMatch())
+    if (!IsLanguageTag(value))
         return QString();
     const QLocale::Language language = QLocale(value).language();
     const QStringList codes = WindowLanguages();
