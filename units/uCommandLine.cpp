@@ -137,6 +137,10 @@ QStringList ArgumentsOf(int argc, char *argv[])
 
 CommandLine ReadCommandLine(const QStringList &arguments)
 {
+    // The usual start, from a menu or a desktop icon, has nothing to read,
+    // and the parser would cost it half a megabyte.
+    if (arguments.size() <= 1)
+        return {};
     QCommandLineParser parser;
     // Qt's own options are written with one dash (-platform), and so may
     // ours be; no option has a one-letter form to combine.

@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uLanguage.h"
 
+#include "zorvikconfig.h"
+
 #include <QCoreApplication>
-#include <QDir>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -57,14 +58,9 @@ QStringList PreferredLanguages(const QString &chosen, const QStringList &uiLangu
 
 QStringList WindowLanguages()
 {
-    const QString prefix = QStringLiteral("zorvik_");
-    const QString suffix = QStringLiteral(".qm");
-    QStringList codes;
-    for (const QString &file : QDir(TranslationsFolder).entryList({prefix + QLatin1Char('*') + suffix}, QDir::Files))
-        codes.append(file.mid(prefix.size(), file.size() - prefix.size() - suffix.size()));
-    codes.sort();
-    codes.prepend(QStringLiteral("pl"));
-    return codes;
+    // From the build, which knows the translations: a look into the
+    // resources would cost every start of the program a megabyte.
+    return QString::fromLatin1(ZorvikConfig::Languages).split(QLatin1Char(' '));
 }
 
 void InstallTranslations(QCoreApplication &application, const QLocale &language)
