@@ -86,9 +86,9 @@ stage "package" bash "$ZORVIK_ROOT/tests/package/run.sh"
 # The Windows build under Wine: the suites cross-built, then the installer
 # and the installed program in a fresh Wine prefix.
 stage "windows" bash "$ZORVIK_ROOT/tests/windows/run.sh"
-# A lesson in Polish and one in English with the Orca screen reader, by
-# keys alone, judged by what Orca says: in the desktop program, then in
-# Chromium on the browser build. On a cold machine its desktop lessons run
+# A lesson in Polish, one in English and one in Ukrainian with the Orca
+# screen reader, by keys alone, judged by what Orca says: in the desktop
+# program, then in Chromium on the browser build. On a cold machine its desktop lessons run
 # while Qt for the browser is still being built, and the browser build it
 # makes is the one the next stage tests.
 stage "screen reader" bash "$ZORVIK_ROOT/tests/screenreader/run.sh"

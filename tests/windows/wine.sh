@@ -4,7 +4,7 @@
 #
 # The Windows tree's CMAKE_CROSSCOMPILING_EMULATOR: runs a cross-built Qt
 # Test suite under Wine, in the prefix the wine_prefix test made in FOLDER.
-#   run.sh FOLDER SUITE.exe [Qt Test options]
+#   wine.sh FOLDER SUITE.exe [Qt Test options]
 # Prints the suite's report and ends with the suite's exit status.
 set -euo pipefail
 source "$(dirname "$0")/../../scripts/lib.sh"
