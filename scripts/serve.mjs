@@ -23,19 +23,39 @@ const types = {
     '.webmanifest': 'application/manifest+json',
 };
 
-// Resolves to { url, requests, close(), cutOff(yes) } once the server
-// listens. `pages` maps paths to HTML served in place of files (a test's
-// own page). While cut off, every request is recorded and its connection
-// dropped unanswered, as a network that is gone fails it.
+// Resolves to { url, requests, close(), cutOff(yes), fault(path, how) }
+// once the server listens. `pages` maps paths to HTML served in place of
+// files (a test's own page). While cut off, every request is recorded and
+// its connection dropped unanswered, as a network that is gone fails it.
+// A fault makes one path fail as a bad server or network does: 'half'
+// announces the file's whole length, sends half of it and closes the
+// connection; 'hang' never answers; 'gone' answers 404; null serves it
+// again.
 export function serve(folder, port = 0, pages = {}) {
     const root = resolve(folder);
     const requests = [];
+    const faults = new Map();
     let cut = false;
     const server = createServer(async (request, response) => {
-        const path = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname);
+        let path;
+        try {
+            path = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname);
+        } catch {
+            // An address no file can have (a broken %-escape): refused, and
+            // the server goes on serving.
+            requests.push(request.url);
+            response.writeHead(400).end();
+            return;
+        }
         requests.push(path);
         if (cut) {
             request.socket.destroy();
+            return;
+        }
+        if (faults.get(path) === 'hang')
+            return;
+        if (faults.get(path) === 'gone') {
+            response.writeHead(404).end();
             return;
         }
         if (pages[path] !== undefined) {
@@ -57,7 +77,12 @@ export function serve(folder, port = 0, pages = {}) {
             response.writeHead(200, {
                 'Content-Type': types[extname(file)] ?? 'application/octet-stream',
                 'Cache-Control': 'no-cache',
+                'Content-Length': body.length,
             });
+            if (faults.get(path) === 'half') {
+                response.write(body.subarray(0, body.length >> 1), () => request.socket.end());
+                return;
+            }
             response.end(body);
         } catch {
             response.writeHead(404).end();
@@ -69,8 +94,13 @@ export function serve(folder, port = 0, pages = {}) {
             done({
                 url: `http://127.0.0.1:${server.address().port}/`,
                 requests,
-                close: () => new Promise((closed) => server.close(closed)),
+                close: () => new Promise((closed) => {
+                    server.close(closed);
+                    // Answers that hang would keep it open for ever.
+                    server.closeAllConnections();
+                }),
                 cutOff: (yes) => { cut = yes; },
+                fault: (path, how) => { faults.set(path, how); },
             });
         });
     });
