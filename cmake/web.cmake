@@ -119,7 +119,49 @@ if(BUILD_TESTING)
         COMMAND ${ZORVIK_NODE} ${zorvik_web_driver}/offline.mjs ${CMAKE_CURRENT_BINARY_DIR}/site
             ${CMAKE_COMMAND} ${CMAKE_CURRENT_SOURCE_DIR})
     set_tests_properties(web_offline PROPERTIES LABELS "web;system" TIMEOUT 600)
+    # The site as a bad server or network treats it: files cut short or
+    # never answering, two copies on one server, a retired site, inline
+    # scripts under the page's policy, a broken address
+    # (tests/web/faults.mjs).
+    add_test(NAME web_faults
+        COMMAND ${ZORVIK_NODE} ${zorvik_web_driver}/faults.mjs ${CMAKE_CURRENT_BINARY_DIR}/site
+            ${CMAKE_COMMAND} ${CMAKE_CURRENT_SOURCE_DIR})
+    set_tests_properties(web_faults PROPERTIES LABELS "web;system" TIMEOUT 600)
 endif()
+
+# HEX (an even number of hexadecimal digits) as base64, as a
+# Content-Security-Policy names a script's hash.
+function(zorvik_base64_of_hex hex variable)
+    set(digits "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/")
+    string(LENGTH "${hex}" length)
+    set(out "")
+    set(at 0)
+    while(at LESS length)
+        # Three bytes at a time, fewer at the end, padded with '='.
+        math(EXPR left "${length} - ${at}")
+        if(left GREATER 6)
+            set(left 6)
+        endif()
+        string(SUBSTRING "${hex}" ${at} ${left} group)
+        math(EXPR missing "(6 - ${left}) / 2")
+        string(REPEAT "00" ${missing} zeros)
+        math(EXPR value "0x${group}${zeros}")
+        foreach(shift 18 12 6 0)
+            math(EXPR index "(${value} >> ${shift}) & 63")
+            string(SUBSTRING "${digits}" ${index} 1 digit)
+            string(APPEND out "${digit}")
+        endforeach()
+        if(missing GREATER 0)
+            string(LENGTH "${out}" end)
+            math(EXPR end "${end} - ${missing}")
+            string(SUBSTRING "${out}" 0 ${end} out)
+            string(REPEAT "=" ${missing} padding)
+            string(APPEND out "${padding}")
+        endif()
+        math(EXPR at "${at} + 6")
+    endwhile()
+    set(${variable} "${out}" PARENT_SCOPE)
+endfunction()
 
 # A folder any static web server can serve: the page with the program's
 # title and icon, Qt's loader, the program, and what makes it an app that
@@ -133,7 +175,24 @@ function(zorvik_web_site target folder title description)
     set(ZORVIK_PAGE_DESCRIPTION ${description})
     set(ZORVIK_PAGE_PROGRAM ${target})
     set(ZORVIK_PAGE_ICON zorvik.png)
-    configure_file(${PROJECT_SOURCE_DIR}/web/index.html.in ${target}-index.html @ONLY)
+    # The page's Content-Security-Policy lets no inline script run but the
+    # page's own, named by its SHA-256: an address or a file that manages
+    # to put a script into the page gets nothing run.
+    set(ZORVIK_PAGE_SCRIPT_HASH "@ZORVIK_PAGE_SCRIPT_HASH@")
+    configure_file(${PROJECT_SOURCE_DIR}/web/index.html.in ${target}-index-unhashed.html @ONLY)
+    file(READ ${CMAKE_CURRENT_BINARY_DIR}/${target}-index-unhashed.html page)
+    string(FIND "${page}" "<script>" from)
+    string(FIND "${page}" "</script>" to)
+    if(from EQUAL -1 OR to LESS from)
+        message(FATAL_ERROR "web/index.html.in: no inline <script> ... </script>")
+    endif()
+    math(EXPR from "${from} + 8")
+    math(EXPR length "${to} - ${from}")
+    string(SUBSTRING "${page}" ${from} ${length} script)
+    string(SHA256 hash "${script}")
+    zorvik_base64_of_hex(${hash} hash)
+    set(ZORVIK_PAGE_SCRIPT_HASH "sha256-${hash}")
+    file(CONFIGURE OUTPUT ${target}-index.html CONTENT "${page}" @ONLY)
     configure_file(${PROJECT_SOURCE_DIR}/web/manifest.webmanifest.in ${target}-manifest.webmanifest @ONLY)
     set(page ${CMAKE_CURRENT_BINARY_DIR}/${target}-index.html)
     set(manifest ${CMAKE_CURRENT_BINARY_DIR}/${target}-manifest.webmanifest)

@@ -48,7 +48,7 @@ const kept = (page) => page.evaluate(async () => ({
     caches: await caches.keys(),
 }));
 const version = async (folder) => (await readFile(join(folder, 'service-worker.js'), 'utf8'))
-    .match(/'zorvik-([0-9a-f]+)'/)?.[1];
+    .match(/const version = '([0-9a-f]+)'/)?.[1];
 
 // The answer's mnemonic and what the program says when a check scores.
 const english = { answer: 'a', scored: /Score \d+ of 2/ };
@@ -84,7 +84,7 @@ try {
 
     await visit(page, 'the first visit', () => page.goto(server.url));
     let state = await kept(page);
-    check(state.controlled && state.caches.includes(`zorvik-${first}`),
+    check(state.controlled && state.caches.includes(`zorvik / ${first}`),
         `the first visit keeps the site's files (${state.caches.join(', ') || 'nothing kept'})`);
     const { installabilityErrors: errors } = await cdp.send('Page.getInstallabilityErrors');
     check(errors.length === 0, `Chromium can install it as an app (${errors.map((error) => error.errorId).join(', ') || 'no errors'})`);
@@ -119,7 +119,7 @@ try {
     const changed = () => page.evaluate(() => document.querySelector('meta[name="zorvik-test-build"]') !== null);
     check(await changed(), 'the next visit online shows the new version');
     state = await kept(page);
-    check(state.caches.length === 1 && state.caches[0] === `zorvik-${second}`,
+    check(state.caches.length === 1 && state.caches[0] === `zorvik / ${second}`,
         `only the new version is kept (${state.caches.join(', ')})`);
     await page.setOfflineMode(true);
     server.cutOff(true);
