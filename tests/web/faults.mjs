@@ -13,7 +13,8 @@
 //    starts within the page's limit; a first visit says, in the page's
 //    language, that Zorvik could not be loaded, also within it;
 //  - a first visit that cannot keep the files (one missing) starts the
-//    program from the server, and says the same when that never answers;
+//    program from the server, and says the same when that never answers,
+//    or when Qt's loader (qtloader.js) never does;
 //  - two copies on one server (/a/ and /b/, different versions) each
 //    start offline after the other was taken;
 //  - a site whose server no longer has service-worker.js (404) is let go:
@@ -238,6 +239,21 @@ try {
         check(said === expected[''], `and with zorvik.wasm never answering either, it says so within ${mostSeconds} s `
             + `(${(Date.now() - begun) / 1000} s: ${said})`);
         await page3.close();
+        // Qt's loader itself never answering: the page's own load has a
+        // limit of its own (10 s), there being no bytes to watch.
+        const loader = await copy();
+        loader.server.fault('/qtloader.js', 'hang');
+        const page4 = await newPage();
+        const since = Date.now();
+        // Nor is the page ever parsed to its end: the navigation is not
+        // waited for, the page's words are.
+        const going = page4.goto(loader.server.url).catch(() => null);
+        const told = await until(page4, () => document.getElementById('cannot').checkVisibility()
+            && document.getElementById('cannot-message').textContent, mostSeconds + 5);
+        check(told === expected[''], `a first visit with qtloader.js never answering says so within `
+            + `${mostSeconds + 5} s (${(Date.now() - since) / 1000} s: ${told})`);
+        await page4.close();
+        await going;
     }
 
     // Two copies on one server, of different versions.
