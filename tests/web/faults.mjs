@@ -55,7 +55,7 @@ function listen() {
 }
 // Polls `test` on the page until it holds or `seconds` pass; its last
 // answer (null when it never held).
-async function until(page, test, seconds = 60) {
+async function until(page, test, seconds = 30) {
     const end = Date.now() + seconds * 1000;
     while (Date.now() < end) {
         const answer = await page.evaluate(test).catch(() => null);
@@ -82,7 +82,7 @@ async function change(folder, mark = 'changed') {
 
 // A visit with a stopwatch: seconds from navigation to the window's first
 // word, or null when it did not come within `seconds`.
-async function start(page, go, seconds = 60) {
+async function start(page, go, seconds = 30) {
     const begun = Date.now();
     const loaded = await go().then(() => true, () => false);
     if (!loaded || !await up(page, seconds))
@@ -261,10 +261,18 @@ try {
         const { root, server } = await copy(['a', 'b']);
         await change(join(root, 'b'), 'b');
         const page = await newPage();
-        for (const folder of ['a', 'b'])
-            check(await start(page, () => page.goto(`${server.url}${folder}/`)) !== null, `/${folder}/ starts online`);
-        const names = await kept(page);
-        check(names.length === 2, `each copy keeps its own files (${names.join(', ')})`);
+        check(await start(page, () => page.goto(`${server.url}a/`)) !== null, '/a/ starts online');
+        // What builds that named their cache by the version alone left: one
+        // for /b/, which its worker drops, and one for another folder.
+        await page.evaluate(async () => {
+            for (const [name, folder] of [['zorvik-00000000000000bb', '/b/'], ['zorvik-00000000000000cc', '/c/']])
+                await (await caches.open(name)).put(new URL(folder, location.href).href, new Response('old'));
+        });
+        check(await start(page, () => page.goto(`${server.url}b/`)) !== null, '/b/ starts online');
+        const names = (await kept(page)).sort();
+        check(names.length === 3 && names[0].startsWith('zorvik /a/ ') && names[1].startsWith('zorvik /b/ ')
+            && names[2] === 'zorvik-00000000000000cc',
+            `each copy keeps its own files, and /b/'s of an older build are dropped (${names.join(', ')})`);
         await offline(page, server, true);
         for (const folder of ['a', 'b']) {
             const seconds = await start(page, () => page.goto(`${server.url}${folder}/`), 30);
