@@ -19,7 +19,18 @@ namespace {
 // server time for both and marked as a repeat only when Qt sees the press
 // queued (under load about half of them, unmarked here every second
 // time); a browser sends presses alone, which Qt 6.4 does not mark.
-enum class Repeats { Marked, Unmarked, HalfMarked, PressesOnly };
+// With a screen reader on Linux, Qt's bridge to it holds each key event
+// back and delivers a copy of it without its time stamp; only the shortcut
+// override, in which Qt looks for a mnemonic, comes from the platform.
+enum class Repeats { Marked, Unmarked, HalfMarked, PressesOnly, ThroughScreenReader };
+
+// The text a key types.
+QString textOf(Qt::Key key)
+{
+    return key == Qt::Key_Space                         ? QStringLiteral(" ")
+        : key == Qt::Key_Return || key == Qt::Key_Enter ? QStringLiteral("\r")
+                                                        : QString(QChar(key)).toLower();
+}
 
 // One key event as the platform hands it to Qt: to the focused widget,
 // through the shortcut override in which Qt looks for a mnemonic first,
@@ -28,15 +39,32 @@ void sendKey(QEvent::Type type, Qt::Key key, Qt::KeyboardModifiers modifiers, un
 {
     QWidget *focus = QApplication::focusWidget();
     QVERIFY(focus);
-    const QString text = key == Qt::Key_Space           ? QStringLiteral(" ")
-        : key == Qt::Key_Return || key == Qt::Key_Enter ? QStringLiteral("\r")
-                                                        : QString(QChar(key)).toLower();
-    QKeyEvent event(type, key, modifiers, text, repeat);
+    if (type == QEvent::KeyPress && qt_sendShortcutOverrideEvent(focus, timestamp, key, modifiers, textOf(key), repeat))
+        return;
+    QKeyEvent event(type, key, modifiers, textOf(key), repeat);
     event.setTimestamp(timestamp);
     QSpontaneKeyEvent::setSpontaneous(&event);
-    if (type == QEvent::KeyPress && qt_sendShortcutOverrideEvent(focus, timestamp, key, modifiers, text, repeat))
-        return;
     QApplication::instance()->notify(focus, &event);
+}
+
+// The screen reader bridge's copy of a key event: sent, not spontaneous,
+// without a time stamp; Qt then looks for a mnemonic again, as it does for
+// the bridge's copy.
+void sendCopy(QEvent::Type type, Qt::Key key, Qt::KeyboardModifiers modifiers, bool repeat)
+{
+    QWidget *focus = QApplication::focusWidget();
+    QVERIFY(focus);
+    QKeyEvent event(type, key, modifiers, textOf(key), repeat);
+    QApplication::sendEvent(focus, &event);
+}
+
+// A press through the bridge: the platform's shortcut override, and unless
+// a mnemonic took the key, the copy of the press the bridge held back.
+// Returns whether the copy is still to come.
+bool overrideOnly(Qt::Key key, Qt::KeyboardModifiers modifiers, unsigned long timestamp, bool repeat)
+{
+    QWidget *focus = QApplication::focusWidget();
+    return focus && !qt_sendShortcutOverrideEvent(focus, timestamp, key, modifiers, textOf(key), repeat);
 }
 
 // Keeps a window's activation from it.
@@ -59,6 +87,24 @@ bool anyButtonDown()
 void holdKey(Qt::Key key, Qt::KeyboardModifiers modifiers, Repeats repeats)
 {
     unsigned long now = 100000;
+    if (repeats == Repeats::ThroughScreenReader) {
+        // A release and a press come together from the platform (as X11
+        // repeats, unmarked); the bridge's copies of both come after the
+        // press's shortcut override.
+        if (overrideOnly(key, modifiers, now, false))
+            sendCopy(QEvent::KeyPress, key, modifiers, false);
+        now += 500;
+        for (int repeat = 0; repeat < 6; ++repeat, now += 33) {
+            if (modifiers.testFlag(Qt::AltModifier))
+                QTRY_VERIFY(!anyButtonDown());
+            const bool copy = overrideOnly(key, modifiers, now, false);
+            sendCopy(QEvent::KeyRelease, key, modifiers, false);
+            if (copy)
+                sendCopy(QEvent::KeyPress, key, modifiers, false);
+        }
+        sendCopy(QEvent::KeyRelease, key, Qt::NoModifier, false);
+        return;
+    }
     sendKey(QEvent::KeyPress, key, modifiers, now, false);
     now += 500;
     for (int repeat = 0; repeat < 6; ++repeat, now += 33) {
@@ -69,7 +115,8 @@ void holdKey(Qt::Key key, Qt::KeyboardModifiers modifiers, Repeats repeats)
             sendKey(QEvent::KeyRelease, key, modifiers, now, marked);
         sendKey(QEvent::KeyPress, key, modifiers, now, marked);
     }
-    sendKey(QEvent::KeyRelease, key, modifiers, now, false);
+    // A pupil may let Alt go before the letter, which then comes without it.
+    sendKey(QEvent::KeyRelease, key, Qt::NoModifier, now, false);
 }
 
 } // namespace
@@ -594,9 +641,9 @@ void TestEvents::aHeldKeyActsOnce_data()
         {"Alt+C, U2", true, "tabs", Qt::Key_C, true, "Label11", oneCheck},
         {"Alt+N, U2", true, "tabs", Qt::Key_N, true, "lbDEC2U2", QStringLiteral("9")},
     };
-    const std::pair<Repeats, const char *> platforms[]
-        = {{Repeats::Marked, "marked pairs"}, {Repeats::Unmarked, "unmarked pairs"},
-            {Repeats::HalfMarked, "half marked"}, {Repeats::PressesOnly, "presses only"}};
+    const std::pair<Repeats, const char *> platforms[] = {{Repeats::Marked, "marked pairs"},
+        {Repeats::Unmarked, "unmarked pairs"}, {Repeats::HalfMarked, "half marked"},
+        {Repeats::PressesOnly, "presses only"}, {Repeats::ThroughScreenReader, "through a screen reader"}};
     for (const Way &way : ways) {
         for (const auto &[repeats, platform] : platforms) {
             QTest::addRow("%s, %s", way.name, platform)
@@ -646,11 +693,18 @@ void TestEvents::aHeldKeyActsOnce()
     // A mnemonic's click comes a moment after its key.
     QTRY_VERIFY(!anyButtonDown());
     QCOMPARE(trainer.text(qPrintable(label)), after);
-    // Two presses are two checks, however soon the second comes.
+    // Two presses are two checks, however soon the second comes (here half
+    // a second after the key was let go, Alt first).
     if (after.startsWith(QLatin1String("Wynik"))) {
         const auto modifiers = alt ? Qt::AltModifier : Qt::NoModifier;
-        sendKey(QEvent::KeyPress, Qt::Key(key), modifiers, 200000, false);
-        sendKey(QEvent::KeyRelease, Qt::Key(key), modifiers, 200080, false);
+        if (Repeats(repeats) == Repeats::ThroughScreenReader) {
+            if (overrideOnly(Qt::Key(key), modifiers, 101200, false))
+                sendCopy(QEvent::KeyPress, Qt::Key(key), modifiers, false);
+            sendCopy(QEvent::KeyRelease, Qt::Key(key), Qt::NoModifier, false);
+        } else {
+            sendKey(QEvent::KeyPress, Qt::Key(key), modifiers, 101200, false);
+            sendKey(QEvent::KeyRelease, Qt::Key(key), Qt::NoModifier, 101280, false);
+        }
         QTRY_COMPARE(trainer.text(qPrintable(label)), QStringLiteral("Wynik: 0/4"));
     }
 }

@@ -11,7 +11,11 @@ namespace {
 // Longer than any platform's delay before a held key's first repeat (one
 // second at most on Windows, two on the common Linux desktops); after it,
 // a key that is still down without repeats lost its release.
-constexpr unsigned long LostReleaseMs = 3000;
+constexpr quint64 LostReleaseMs = 3000;
+// Sooner than a finger lets a key go and presses it again (a tenth of a
+// second at the quickest), later than a platform's repeats come (30 a
+// second at the most).
+constexpr quint64 RepressMs = 60;
 
 bool Within(const QWidget *window, QObject *watched)
 {
@@ -64,15 +68,38 @@ bool HeldKeyFilter::IsRepeat(const QKeyEvent &event)
         return m_press.repeat;
     }
     KeyState &key = m_keys[event.key()];
-    const unsigned long at = event.timestamp();
-    // Time stamps of 0 come from programs that send keys, not from a platform.
+    const quint64 at = event.timestamp();
+    // A platform's events carry a time stamp; a copy from the screen
+    // reader's bridge does not, and it is not spontaneous. (Programs that
+    // send keys, such as tests, give no time stamp either, and judge here
+    // as a platform would without one.)
+    if (at == 0 && !event.spontaneous() && key.judgedAt != 0) {
+        m_press = {event.type(), event.key(), at, event.isAutoRepeat(), key.judgedRepeat};
+        return key.judgedRepeat;
+    }
     const bool lostRelease = key.down && at != 0 && key.pressedAt != 0 && at - key.pressedAt > LostReleaseMs;
-    const bool repeat
-        = event.isAutoRepeat() || (key.down && !lostRelease) || (at != 0 && at == key.releasedAt && !key.down);
+    const bool repressedTooSoon = at != 0 && key.judgedAt != 0 && at >= key.judgedAt && at - key.judgedAt < RepressMs;
+    const bool repeat = event.isAutoRepeat() || (key.down && !lostRelease)
+        || (at != 0 && at == key.releasedAt && !key.down) || repressedTooSoon;
     key.down = true;
     key.pressedAt = at;
+    if (at != 0) {
+        key.judgedAt = at;
+        key.judgedRepeat = repeat;
+    }
     m_press = {event.type(), event.key(), at, event.isAutoRepeat(), repeat};
     return repeat;
+}
+
+void HeldKeyFilter::Released(const QKeyEvent &event)
+{
+    KeyState &key = m_keys[event.key()];
+    key.down = false;
+    // A release passed on to a parent, or a screen reader bridge's copy,
+    // has no time stamp or the one already seen.
+    if (event.timestamp() != 0)
+        key.releasedAt = event.timestamp();
+    m_press = {};
 }
 
 bool HeldKeyFilter::eventFilter(QObject *watched, QEvent *event)
@@ -90,12 +117,9 @@ bool HeldKeyFilter::eventFilter(QObject *watched, QEvent *event)
     }
     case QEvent::KeyRelease: {
         const auto &key = *static_cast<QKeyEvent *>(event);
-        if (!InWindow(watched) || !Acts(key))
-            break;
-        KeyState &state = m_keys[key.key()];
-        state.down = false;
-        state.releasedAt = key.timestamp();
-        m_press = {};
+        // A mnemonic's letter may be let go after Alt, and come without it.
+        if (InWindow(watched) && (Acts(key) || m_keys.contains(key.key())))
+            Released(key);
         break;
     }
     case QEvent::WindowDeactivate:

@@ -27,10 +27,17 @@ class QWidget;
 //   release is read, which under load is often not the case.
 // So a press is a repeat when it is marked, or when its key is still down
 // (no release since its last press), or when it has the time stamp of its
-// key's last release, which no pupil's fingers can give. A key whose
-// release went astray (the focus went to another window meanwhile) is let
-// go when the window loses the focus, and when its last press is older
-// than any platform's delay before the first repeat.
+// key's last release, or when it comes sooner after the key's last press
+// than a finger can let a key go and press it again. A key whose release
+// went astray (the focus went to another window meanwhile) is let go when
+// the window loses the focus, and when its last press is older than any
+// platform's delay before the first repeat.
+//
+// With a screen reader on Linux, Qt's bridge to it holds every key press
+// and release back until the screen reader has seen it, then delivers a
+// copy of it without its time stamp: the copy of a press judged already
+// keeps that press's verdict, and the copies of releases only tell that
+// the key is up.
 //
 // Installed on the application, so that it sees the keys before any
 // widget of the window and before Qt looks for a mnemonic (in the shortcut
@@ -50,8 +57,11 @@ private:
     struct KeyState
     {
         bool down = false;
-        unsigned long pressedAt = 0;
-        unsigned long releasedAt = 0;
+        quint64 pressedAt = 0;
+        quint64 releasedAt = 0;
+        // The last press that came with a time stamp, and its verdict.
+        quint64 judgedAt = 0;
+        bool judgedRepeat = false;
     };
     // The press being delivered: Qt delivers one press as a shortcut
     // override and then a key press, each again to every parent that does
@@ -60,7 +70,7 @@ private:
     {
         QEvent::Type type = QEvent::None;
         int key = 0;
-        unsigned long timestamp = 0;
+        quint64 timestamp = 0;
         bool autoRepeat = false;
         bool repeat = false;
     };
@@ -68,6 +78,7 @@ private:
     static bool Acts(const QKeyEvent &event);
     bool InWindow(QObject *watched) const;
     bool IsRepeat(const QKeyEvent &event);
+    void Released(const QKeyEvent &event);
 
     QPointer<QWidget> m_window;
     QHash<int, KeyState> m_keys;
