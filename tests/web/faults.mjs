@@ -53,12 +53,15 @@ function listen() {
     document.addEventListener('securitypolicyviolation',
         (event) => window.zorvikRefused.push(`${event.violatedDirective} ${event.blockedURI}`));
 }
+// `question` answered by the page, or null when it cannot answer within
+// 10 s (a page that broke may never).
+const asked = (page, question) => Promise.race([page.evaluate(question).catch(() => null), pause(10000).then(() => null)]);
 // Polls `test` on the page until it holds or `seconds` pass; its last
 // answer (null when it never held).
 async function until(page, test, seconds = 30) {
     const end = Date.now() + seconds * 1000;
     while (Date.now() < end) {
-        const answer = await page.evaluate(test).catch(() => null);
+        const answer = await asked(page, test);
         if (answer)
             return answer;
         await pause(200);
@@ -66,8 +69,8 @@ async function until(page, test, seconds = 30) {
     return null;
 }
 const up = (page, seconds) => until(page, () => window.zorvikSaid?.length > 0, seconds);
-const isNew = (page) => page.evaluate(() => document.querySelector('meta[name="zorvik-test-build"]') !== null);
-const kept = (page) => page.evaluate(async () => caches.keys());
+const isNew = (page) => asked(page, () => document.querySelector('meta[name="zorvik-test-build"]') !== null);
+const kept = async (page) => (await asked(page, async () => caches.keys())) ?? [];
 
 // A new version in FOLDER: the page changed, the service worker written
 // again by the build's own step. Resolves to the new version's name.
@@ -137,8 +140,8 @@ try {
             `the page's script-src allows its own script by its hash, no 'unsafe-inline' (${scripts.trim()})`);
         const page = await newPage();
         check(await start(page, () => page.goto(server.url)) !== null, 'the page starts under its policy');
-        const refused = await page.evaluate(() => window.zorvikRefused);
-        check(refused.length === 0, `nothing was refused by the policy (${refused.join(', ') || 'nothing'})`);
+        const refused = await asked(page, () => window.zorvikRefused);
+        check(refused?.length === 0, `nothing was refused by the policy (${refused?.join(', ') || 'nothing'})`);
         // A script someone managed to put into the page does not run.
         await writeFile(join(root, 'planted.html'),
             index.replace('<body>', '<body>\n<script>window.zorvikPlanted = true;</script>'));
@@ -224,7 +227,7 @@ try {
         missing.server.fault('/zorvik.png', 'gone');
         const page2 = await newPage();
         const seconds2 = await start(page2, () => page2.goto(missing.server.url));
-        const left = await page2.evaluate(async () => caches.keys());
+        const left = await kept(page2);
         check(seconds2 !== null && left.length === 0,
             `a first visit with zorvik.png missing starts from the server (${seconds2} s), keeping nothing (${left.join(', ') || 'nothing'})`);
         await page2.close();
@@ -264,7 +267,7 @@ try {
         check(await start(page, () => page.goto(`${server.url}a/`)) !== null, '/a/ starts online');
         // What builds that named their cache by the version alone left: one
         // for /b/, which its worker drops, and one for another folder.
-        await page.evaluate(async () => {
+        await asked(page, async () => {
             for (const [name, folder] of [['zorvik-00000000000000bb', '/b/'], ['zorvik-00000000000000cc', '/c/']])
                 await (await caches.open(name)).put(new URL(folder, location.href).href, new Response('old'));
         });
@@ -291,10 +294,10 @@ try {
             '<!doctype html><title>Moved</title><p id="moved">Zorvik has moved.</p>');
         await page.reload();
         const moved = await until(page, () => document.getElementById('moved') !== null, 20);
-        const left = await page.evaluate(async () => ({
+        const left = await asked(page, async () => ({
             workers: (await navigator.serviceWorker.getRegistrations()).length,
             caches: await caches.keys(),
-        }));
+        })) ?? { workers: 'no answer', caches: [] };
         check(moved && left.workers === 0 && left.caches.length === 0,
             `after service-worker.js answers 404, the server's new page shows (${moved ? 'shown' : 'not shown'}), `
             + `with no worker (${left.workers}) and nothing kept (${left.caches.join(', ') || 'nothing'})`);
