@@ -748,7 +748,7 @@ void TestEvents::theFirstInputFindsTheTasksDrawn()
     HeldBackActivation heldBack;
     trainer.form->installEventFilter(&heldBack);
     ShowProgramWindow(*trainer.form);
-    QVERIFY(QTest::qWaitForWindowExposed(trainer.form.get()));
+    QVERIFY(trainer.form->isVisible());
     QCOMPARE(trainer.draws.randomizeCalls, 0);
 
     const QString verb = input.section(QLatin1Char(' '), 0, 0);

@@ -78,7 +78,8 @@ bool HeldKeyFilter::IsRepeat(const QKeyEvent &event)
         return key.judgedRepeat;
     }
     const bool lostRelease = key.down && at != 0 && key.pressedAt != 0 && at - key.pressedAt > LostReleaseMs;
-    const bool repressedTooSoon = at != 0 && key.judgedAt != 0 && at >= key.judgedAt && at - key.judgedAt < RepressMs;
+    const bool repressedTooSoon
+        = key.releaseHidden && at != 0 && key.judgedAt != 0 && at >= key.judgedAt && at - key.judgedAt < RepressMs;
     const bool repeat = event.isAutoRepeat() || (key.down && !lostRelease)
         || (at != 0 && at == key.releasedAt && !key.down) || repressedTooSoon;
     key.down = true;
@@ -97,8 +98,12 @@ void HeldKeyFilter::Released(const QKeyEvent &event)
     key.down = false;
     // A release passed on to a parent, or a screen reader bridge's copy,
     // has no time stamp or the one already seen.
-    if (event.timestamp() != 0)
+    if (event.timestamp() != 0) {
         key.releasedAt = event.timestamp();
+        key.releaseHidden = false;
+    } else if (!event.spontaneous() && key.judgedAt != 0) {
+        key.releaseHidden = true;
+    }
     m_press = {};
 }
 

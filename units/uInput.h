@@ -27,8 +27,7 @@ class QWidget;
 //   release is read, which under load is often not the case.
 // So a press is a repeat when it is marked, or when its key is still down
 // (no release since its last press), or when it has the time stamp of its
-// key's last release, or when it comes sooner after the key's last press
-// than a finger can let a key go and press it again. A key whose release
+// key's last release. A key whose release
 // went astray (the focus went to another window meanwhile) is let go when
 // the window loses the focus, and when its last press is older than any
 // platform's delay before the first repeat.
@@ -37,7 +36,10 @@ class QWidget;
 // and release back until the screen reader has seen it, then delivers a
 // copy of it without its time stamp: the copy of a press judged already
 // keeps that press's verdict, and the copies of releases only tell that
-// the key is up.
+// the key is up. With the releases hidden so, a press that comes sooner
+// after the key's last press than a finger can let a key go and press it
+// again is a repeat too (programs that send keys are quicker than that, so
+// this holds only there).
 //
 // Installed on the application, so that it sees the keys before any
 // widget of the window and before Qt looks for a mnemonic (in the shortcut
@@ -62,6 +64,9 @@ private:
         // The last press that came with a time stamp, and its verdict.
         quint64 judgedAt = 0;
         bool judgedRepeat = false;
+        // The last release came through the screen reader's bridge, which
+        // hides the platform's own.
+        bool releaseHidden = false;
     };
     // The press being delivered: Qt delivers one press as a shortcut
     // override and then a key press, each again to every parent that does
