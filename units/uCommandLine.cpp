@@ -206,9 +206,9 @@ int AnswerCommandLine(const CommandLine &commandLine, int argc, char *argv[])
         Print(stdout, parser.helpText());
         return 0;
     case CommandLine::Action::ShowVersion:
-        std::fputs(qPrintable(QStringLiteral("%1 %2\n").arg(
-                       QLatin1String(ZorvikConfig::ApplicationName), QLatin1String(ZorvikConfig::Version))),
-            stdout);
+        Print(stdout,
+            QStringLiteral("%1 %2\n").arg(
+                QLatin1String(ZorvikConfig::ApplicationName), QLatin1String(ZorvikConfig::Version)));
         return 0;
     case CommandLine::Action::Refuse:
     case CommandLine::Action::Run:
