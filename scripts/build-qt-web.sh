@@ -10,8 +10,8 @@
 #
 # The cache folder's name is a hash of all that changes the result: the Qt
 # source version, the configure options, the versions of Emscripten,
-# binaryen, clang and fonttools, the characters Qt's fonts are cut to and
-# this script. A second run with the same inputs only prints the folder.
+# binaryen, clang and fonttools, the characters Qt's fonts are cut to, our
+# own patches and this script. A second run with the same inputs only prints the folder.
 #
 # With "configure" it stops once Qt is configured and prints nothing on
 # standard output; a later run with the same key builds in that tree instead
@@ -26,7 +26,7 @@ source "$ZORVIK_ROOT/scripts/qt-source.sh"
 # dpkg-dev unpacks the source, xz-utils reads its tarballs; the host Qt
 # tools of the same version run the code generators for the cross build;
 # fonttools cuts Qt's fonts down.
-zorvik_install dpkg-dev xz-utils ca-certificates cmake ninja-build emscripten binaryen fonttools \
+zorvik_install dpkg-dev patch xz-utils ca-certificates cmake ninja-build emscripten binaryen fonttools \
     qt6-base-dev qt6-base-dev-tools
 
 log() { echo "build-qt-web: $*" >&2; }
@@ -50,8 +50,10 @@ options=(
 
 tools="emscripten $(dpkg-query -W -f='${Version}' emscripten) / binaryen $(dpkg-query -W -f='${Version}' binaryen)"
 tools+=" / $(clang-14 --version | head -n1) / fonttools $(dpkg-query -W -f='${Version}' fonttools)"
+# Our own mends to Qt's source, applied after Debian's (scripts/qt-patches).
+patches=("$ZORVIK_ROOT"/scripts/qt-patches/wasm-*.patch)
 key=$(printf '%s\n' "qt6-base $host_qt" "${options[*]}" "$tools" "$(sha256sum <"$unicodes")" \
-    "$(sha256sum <"$0")" | sha256sum | cut -c1-16)
+    "$(sha256sum <"$0")" "$(cat "${patches[@]}" | sha256sum)" | sha256sum | cut -c1-16)
 prefix="$cache/qt-${host_qt//[^A-Za-z0-9.+-]/_}-wasm-$key"
 
 step=${1:-build}
@@ -87,6 +89,11 @@ else
     rm -rf "$prefix" "$work"
     log "fetching the source of qt6-base $host_qt"
     zorvik_qt_source "$work" "$host_qt"
+    for patch in "${patches[@]}"; do
+        log "applying $(basename "$patch")"
+        patch -d "$work/src/qtbase" -p1 --forward --quiet <"$patch" >&2 \
+            || { log "$(basename "$patch") does not apply to qt6-base $host_qt"; exit 1; }
+    done
 
     # Qt for WebAssembly puts three faces of its own into every program (the
     # default font and its fallbacks). Cut to the characters the window can
@@ -133,6 +140,8 @@ cmake --install "$work/build" >"$work/install.log" 2>&1 || { tail -n 20 "$work/i
     echo "Qt's fonts cut to: $(grep -o '^U+[0-9A-F-]*' "$unicodes" | tr '\n' ' ')"
     echo "patches applied (debian/patches/series):"
     sed 's/^/  /' "$work/src/qtbase/debian/patches/series"
+    echo "and then (scripts/qt-patches):"
+    for patch in "${patches[@]}"; do echo "  $(basename "$patch")"; done
 } >"$prefix/zorvik-build-info.txt"
 cp "$work/configure.log" "$prefix/zorvik-configure.log"
 rm -rf "$work"
