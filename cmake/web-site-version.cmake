@@ -32,6 +32,10 @@ endforeach()
 if(NOT ZORVIK_SITE_FILES MATCHES "^\\['\\./'")
     message(FATAL_ERROR "No index.html in ${SITE}")
 endif()
+# The worker's own code is part of the version: a page that finds the
+# server's version among those it keeps asks the browser for no update.
+file(SHA256 "${TEMPLATE}" hash)
+string(APPEND contents "service-worker.js ${hash}\n")
 string(SHA256 version "${contents}")
 string(SUBSTRING "${version}" 0 16 ZORVIK_SITE_VERSION)
 configure_file("${TEMPLATE}" "${SITE}/service-worker.js" @ONLY)
