@@ -207,6 +207,7 @@ try {
         const expected = {
             '': 'Zorvik could not be loaded: the server or the network does not answer.',
             '?lang=uk': 'Не вдалося завантажити Zorvik: сервер або мережа не відповідає.',
+            '?lang=pl': 'Nie udało się wczytać Zorvika: serwer albo sieć nie odpowiada.',
         };
         for (const [query, message] of Object.entries(expected)) {
             const first = await newPage();
