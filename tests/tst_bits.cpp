@@ -1,6 +1,5 @@
 // SPDX-FileCopyrightText: 2026 Zorvik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "uRandom.h"
 #include "uRules.h"
 
 #include <QTest>

@@ -3,7 +3,7 @@
 #include "uRandom.h"
 
 #include <chrono>
-#include <cmath>
+#include <cstdint>
 
 void ClockRandom::Randomize()
 {
@@ -16,14 +16,4 @@ double ClockRandom::Random()
     // The top 53 bits make a double in [0, 1) exactly; uniform_real_distribution
     // may round up to 1.0 in some library versions.
     return static_cast<double>(m_engine() >> 11) * 0x1.0p-53;
-}
-
-std::int64_t RoundHalfEven(double value)
-{
-    const double below = std::floor(value);
-    const double fraction = value - below;
-    auto result = static_cast<std::int64_t>(below);
-    if (fraction > 0.5 || (fraction == 0.5 && result % 2 != 0))
-        ++result;
-    return result;
 }

@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <cstdint>
 #include <random>
 
 // Where the drill's draws come from. The window takes one in its
@@ -27,7 +26,3 @@ public:
 private:
     std::mt19937_64 m_engine;
 };
-
-// Rounds to the nearest integer, halves to the even neighbour, whatever
-// rounding mode the floating-point environment is in.
-std::int64_t RoundHalfEven(double value);

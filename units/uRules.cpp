@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uRules.h"
 
-#include "uRandom.h"
 #include "uStringi.h"
+
+#include <cmath>
 
 namespace {
 
@@ -91,6 +92,16 @@ std::string Format02X(std::uint8_t value)
         text += digits[value / 16];
     text += digits[value % 16];
     return text.size() < 2 ? " " + text : text;
+}
+
+std::int64_t RoundHalfEven(double value)
+{
+    const double below = std::floor(value);
+    const double fraction = value - below;
+    auto result = static_cast<std::int64_t>(below);
+    if (fraction > 0.5 || (fraction == 0.5 && result % 2 != 0))
+        ++result;
+    return result;
 }
 
 std::uint8_t BinHexNumber(double draw)

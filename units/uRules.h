@@ -48,6 +48,11 @@ std::string U22Bin(std::int32_t I);
 // with a space, so 5 gives " 5" and 200 gives "C8".
 std::string Format02X(std::uint8_t value);
 
+// Rounds to the nearest integer, halves to the even neighbour, whatever
+// rounding mode the floating-point environment is in; the tasks below round
+// their scaled draws so.
+std::int64_t RoundHalfEven(double value);
+
 // The tasks, from uniform draws in [0, 1). "BIN HEX" asks for 0 to 255, each
 // equally likely: 256 can come out of the rounding and wraps to 0, which
 // keeps them so.
