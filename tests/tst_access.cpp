@@ -4,6 +4,7 @@
 // the same interfaces that Qt's AT-SPI bridge hands to screen readers.
 #include "Language.h"
 #include "Trainer.h"
+#include "uFocus.h"
 
 #include <QAccessible>
 #include <QApplication>

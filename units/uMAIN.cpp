@@ -62,6 +62,24 @@ std::string Pattern(const TTCB &boxes)
     return text;
 }
 
+// Gives the captions that carry the dynamic property "fontPixelSize" in the
+// layout that font size in pixels, as the drill's screens were drawn: Qt
+// Designer's font property holds only point sizes, which come out at
+// different pixel sizes on screens of different resolution. A style sheet
+// could say the same, but it costs each of these labels the style-sheet
+// engine, at start-up and in memory. Called once the layout is built.
+void ApplyFontPixelSizes(QWidget *root)
+{
+    for (QWidget *widget : root->findChildren<QWidget *>()) {
+        const QVariant pixels = widget->property("fontPixelSize");
+        if (!pixels.isValid())
+            continue;
+        QFont font = widget->font();
+        font.setPixelSize(pixels.toInt());
+        widget->setFont(font);
+    }
+}
+
 } // namespace
 
 TForm1::TForm1(std::unique_ptr<RandomSource> random, QWidget *parent)

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "uAccess.h"
 #include "uControls.h"
 #include "uInput.h"
 #include "uRandom.h"

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uProgram.h"
 
-#include "uControls.h"
+#include "uAccess.h"
+#include "uFocus.h"
 #include "uLanguage.h"
 #include "uMAIN.h"
 #include "zorvikconfig.h"
@@ -52,6 +53,27 @@ void TellPage(const std::string &type, const emscripten::val &detail)
     options.set("detail", detail);
     emscripten::val::global("window").call<bool>(
         "dispatchEvent", emscripten::val::global("CustomEvent").new_(type, options));
+}
+
+// The role a web page gives a control of this role ("checkbox", "tab" ...).
+QString AriaRole(QAccessible::Role role)
+{
+    switch (role) {
+    case QAccessible::CheckBox:
+        return QStringLiteral("checkbox");
+    case QAccessible::PushButton:
+        return QStringLiteral("button");
+    case QAccessible::PageTab:
+        return QStringLiteral("tab");
+    case QAccessible::PageTabList:
+        return QStringLiteral("tablist");
+    case QAccessible::EditableText:
+        return QStringLiteral("textbox");
+    case QAccessible::RadioButton:
+        return QStringLiteral("radio");
+    default:
+        return QStringLiteral("group");
+    }
 }
 
 // A browser builds no accessibility tree for the window, which is one
