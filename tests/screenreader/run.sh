@@ -133,6 +133,11 @@ runpy.run_path("/usr/bin/orca", run_name="__main__")' "$log" "$work/orca-$name" 
     xdotool windowfocus --sync "$window"
 
     /usr/bin/python3 "$ZORVIK_ROOT/tests/screenreader/lesson.py" "$kind" "$language" "$log" || fail "$name lesson"
+    # An alert of the browser's own (its offer to translate the page, which
+    # Orca reads before the window's first words) is never the pupil's.
+    if [ "$kind" = browser-lesson ]; then
+        alert=$(grep -o -m 1 '\[alert | [^]]\+\]' "$log") && fail "$name: Chromium said $alert"
+    fi
     if [ "$kind" = lesson ]; then
         zorvik_wait_exit "$program_pid" "$EXIT_TIMEOUT" || fail "$name: Escape did not end the program"
         program_pid=
