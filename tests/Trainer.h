@@ -4,7 +4,7 @@
 
 #include "DrillProbe.h"
 #include "PinnedRandom.h"
-#include "uProgram.h"
+#include "uPlatform.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uMAIN.h"
 
-#include "uProgram.h"
+#include "uPlatform.h"
 #include "uRules.h"
 
 #include <QAccessible>
