@@ -33,7 +33,7 @@ log() { echo "build-qt-web: $*" >&2; }
 
 host_qt=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 unicodes="$ZORVIK_ROOT/web/unicodes.txt"
-cache="${XDG_CACHE_HOME:-$HOME/.cache}/zorvik"
+cache=$ZORVIK_CACHE
 
 # Only what Zorvik and its tests use: Widgets with the Fusion style, Test,
 # the wasm platform plugin; single-threaded, as a page without cross-origin

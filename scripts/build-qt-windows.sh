@@ -25,7 +25,7 @@ log() { echo "build-qt-windows: $*" >&2; }
 
 host_qt=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 toolchain="$ZORVIK_ROOT/cmake/mingw-w64-x86_64.cmake"
-cache="${XDG_CACHE_HOME:-$HOME/.cache}/zorvik"
+cache=$ZORVIK_CACHE
 
 # Only what Zorvik and its tests use: Widgets, Test, the Windows platform
 # plugin and the offscreen one the tests run on, which on Windows draws text
