@@ -32,8 +32,8 @@ set(zorvik_layout_faces
 set(zorvik_cut_faces)
 foreach(face IN LISTS zorvik_layout_faces)
     if(NOT EXISTS ${face})
-        message(FATAL_ERROR "No ${face}: the layout's fonts come from Debian's fonts-dejavu-core, "
-            "fonts-dejavu-extra, fonts-crosextra-caladea and fonts-liberation")
+        message(FATAL_ERROR "No ${face}: the layout's fonts come from the Debian packages listed in "
+            "resources/font-packages.txt")
     endif()
     get_filename_component(name ${face} NAME)
     set(cut ${CMAKE_CURRENT_BINARY_DIR}/layout-fonts/${name})

@@ -14,7 +14,7 @@ zorvik_cross_release browser
 # rcc, Linguist) run the code generators, fonttools cuts the layout's fonts
 # from Debian's font packages, and Qt's own translations go into the program.
 zorvik_install cmake ninja-build emscripten binaryen fonttools qt6-base-dev qt6-base-dev-tools qt6-tools-dev \
-    qt6-l10n-tools qt6-translations-l10n fonts-dejavu-core fonts-dejavu-extra fonts-liberation fonts-crosextra-caladea
+    qt6-l10n-tools qt6-translations-l10n "${ZORVIK_FONT_PACKAGES[@]}"
 
 # The preset "web" (CMakePresets.json) takes Qt's toolchain file from this
 # variable: it adds the static Qt to the search path and includes the
