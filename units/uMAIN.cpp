@@ -4,6 +4,8 @@
 
 #include "uPlatform.h"
 #include "uRules.h"
+#include "uSpoken.h"
+#include "ui_uMAIN.h"
 
 #include <QAccessible>
 #include <QCoreApplication>
@@ -88,7 +90,7 @@ TForm1::TForm1(std::unique_ptr<RandomSource> random, QWidget *parent)
 {
     // Qt keeps its first answer for each widget, so the factory comes first.
     QAccessible::installFactory(FormAccessible);
-    setupUi(this);
+    SetUpLayout();
     ApplyFontPixelSizes(this);
     // uic keeps only the size of the top-level geometry, not its place.
     move(445, 317);
@@ -137,6 +139,58 @@ TForm1::TForm1(std::unique_ptr<RandomSource> random, QWidget *parent)
 }
 
 TForm1::~TForm1() = default;
+
+void TForm1::SetUpLayout()
+{
+    // The generated form only holds pointers to the widgets it builds, so
+    // it need not outlive this.
+    Ui::TForm1 layout;
+    layout.setupUi(this);
+    PageControl1 = layout.PageControl1;
+
+    TabSheet1 = layout.TabSheet1;
+    Label1 = layout.Label1;
+    CheckBox1 = layout.CheckBox1;
+    CheckBox2 = layout.CheckBox2;
+    CheckBox3 = layout.CheckBox3;
+    CheckBox4 = layout.CheckBox4;
+    CheckBox5 = layout.CheckBox5;
+    CheckBox6 = layout.CheckBox6;
+    CheckBox7 = layout.CheckBox7;
+    CheckBox8 = layout.CheckBox8;
+    edHEX = layout.edHEX;
+    Label6 = layout.Label6;
+    Button2 = layout.Button2;
+    Button1 = layout.Button1;
+    Label4 = layout.Label4;
+    Label5 = layout.Label5;
+    Panel2 = layout.Panel2;
+    lbOcena = layout.lbOcena;
+    Label2 = layout.Label2;
+
+    TabSheet2 = layout.TabSheet2;
+    lbDEC2U2 = layout.lbDEC2U2;
+    CheckBox9 = layout.CheckBox9;
+    CheckBox10 = layout.CheckBox10;
+    CheckBox11 = layout.CheckBox11;
+    CheckBox12 = layout.CheckBox12;
+    CheckBox13 = layout.CheckBox13;
+    CheckBox14 = layout.CheckBox14;
+    CheckBox15 = layout.CheckBox15;
+    CheckBox16 = layout.CheckBox16;
+    lbU2_MY = layout.lbU2_MY;
+    lbU2_OK = layout.lbU2_OK;
+    LbU2 = layout.LbU2;
+    edU2V = layout.edU2V;
+    lbDec_ = layout.lbDec_;
+    lbOcena1 = layout.lbOcena1;
+    bbCheck = layout.bbCheck;
+    Button4 = layout.Button4;
+    Label11 = layout.Label11;
+
+    lbOcena2 = layout.lbOcena2;
+    lbOcena3 = layout.lbOcena3;
+}
 
 TTCB TForm1::BinHexBoxes() const
 {

@@ -7,8 +7,6 @@
 #include "uInput.h"
 #include "uRandom.h"
 #include "uRules.h"
-#include "uSpoken.h"
-#include "ui_uMAIN.h"
 
 #include <QWidget>
 
@@ -18,15 +16,18 @@
 #include <vector>
 
 class QCheckBox;
+class QFrame;
 class QLineEdit;
+class QPushButton;
+class QTabWidget;
 
 // The eight bit boxes of one drill, most significant bit first. The window
 // owns the boxes; the table only points at them.
 using TTCB = std::vector<QCheckBox *>;
 
-// The trainer window: its controls come from the layout (Ui_TForm1), its
-// methods are the handlers of their events.
-class TForm1 : public QWidget, private Ui_TForm1
+// The trainer window: its controls come from the layout (resources/uMAIN.ui),
+// its methods are the handlers of their events.
+class TForm1 : public QWidget
 {
     Q_OBJECT
 
@@ -72,6 +73,9 @@ protected:
 private:
     friend class DrillProbe;
 
+    // Builds the layout on the window and points the controls below at the
+    // widgets it made.
+    void SetUpLayout();
     // The bit boxes of each drill in the layout, most significant bit first.
     TTCB BinHexBoxes() const;
     TTCB U2Boxes() const;
@@ -100,6 +104,53 @@ private:
     QString PageMessage(const QWidget *page) const;
     // Says the page's task, if the pupil is on that page.
     void SayTask(const QWidget *page);
+
+    // The layout's controls that the handlers use, under their names there,
+    // page by page. The window owns them.
+    QTabWidget *PageControl1 = nullptr;
+
+    QWidget *TabSheet1 = nullptr;
+    AutoSizeLabel *Label1 = nullptr;
+    QCheckBox *CheckBox1 = nullptr;
+    QCheckBox *CheckBox2 = nullptr;
+    QCheckBox *CheckBox3 = nullptr;
+    QCheckBox *CheckBox4 = nullptr;
+    QCheckBox *CheckBox5 = nullptr;
+    QCheckBox *CheckBox6 = nullptr;
+    QCheckBox *CheckBox7 = nullptr;
+    QCheckBox *CheckBox8 = nullptr;
+    QLineEdit *edHEX = nullptr;
+    AutoSizeLabel *Label6 = nullptr;
+    QPushButton *Button2 = nullptr;
+    QPushButton *Button1 = nullptr;
+    AutoSizeLabel *Label4 = nullptr;
+    AutoSizeLabel *Label5 = nullptr;
+    QFrame *Panel2 = nullptr;
+    AutoSizeLabel *lbOcena = nullptr;
+    AutoSizeLabel *Label2 = nullptr;
+
+    QWidget *TabSheet2 = nullptr;
+    AutoSizeLabel *lbDEC2U2 = nullptr;
+    QCheckBox *CheckBox9 = nullptr;
+    QCheckBox *CheckBox10 = nullptr;
+    QCheckBox *CheckBox11 = nullptr;
+    QCheckBox *CheckBox12 = nullptr;
+    QCheckBox *CheckBox13 = nullptr;
+    QCheckBox *CheckBox14 = nullptr;
+    QCheckBox *CheckBox15 = nullptr;
+    QCheckBox *CheckBox16 = nullptr;
+    AutoSizeLabel *lbU2_MY = nullptr;
+    AutoSizeLabel *lbU2_OK = nullptr;
+    AutoSizeLabel *LbU2 = nullptr;
+    QLineEdit *edU2V = nullptr;
+    AutoSizeLabel *lbDec_ = nullptr;
+    AutoSizeLabel *lbOcena1 = nullptr;
+    QPushButton *bbCheck = nullptr;
+    QPushButton *Button4 = nullptr;
+    AutoSizeLabel *Label11 = nullptr;
+
+    AutoSizeLabel *lbOcena2 = nullptr;
+    AutoSizeLabel *lbOcena3 = nullptr;
 
     PauseTimer *const Timer1 = new PauseTimer(this);
     PauseTimer *const Timer2 = new PauseTimer(this);
