@@ -127,6 +127,16 @@ if(BUILD_TESTING)
         COMMAND ${ZORVIK_NODE} ${zorvik_web_driver}/faults.mjs ${CMAKE_CURRENT_BINARY_DIR}/site
             ${CMAKE_COMMAND} ${CMAKE_CURRENT_SOURCE_DIR})
     set_tests_properties(web_faults PROPERTIES LABELS "web;system" TIMEOUT 600)
+    # The page in Firefox ESR and in WebKit, on an X display of the
+    # test's own: the window drawn, a check by keys, a click, the live
+    # regions and the focus report, ?lang=en, a visit with the server
+    # stopped, and a console without errors (tests/web/engines.mjs), on a
+    # copy of the site whose service worker the build's own step writes
+    # again; its pictures are left in engines/.
+    add_test(NAME web_engines
+        COMMAND ${ZORVIK_NODE} ${zorvik_web_driver}/engines.mjs ${CMAKE_CURRENT_BINARY_DIR}/site
+            ${CMAKE_CURRENT_BINARY_DIR}/engines ${CMAKE_COMMAND} ${CMAKE_CURRENT_SOURCE_DIR})
+    set_tests_properties(web_engines PROPERTIES LABELS "web;system" TIMEOUT 600)
 endif()
 
 # HEX (an even number of hexadecimal digits) as base64, as a
