@@ -27,76 +27,17 @@ received.
 """
 
 import ctypes
+import json
+import pathlib
 import re
 import subprocess
 import sys
 import time
 
-# What the pupil hears, in each of the window's languages. Orca puts the
-# role ("notification") before the message.
-BITS = r'((?:[01] ){7}[01])'
-HEARD = {
-    'pl': {
-        'u2 task': r'Zapisz w kodzie U2 liczbę (-?\d+)\. Odczytaj zapis ' + BITS + r'\.',
-        'bin hex task': r'Zapisz dwójkowo i szesnastkowo liczbę (\d+)\.',
-        'right': r'Dobrze, (\d+) z (\d+)(?:, ([^.]+))?\.',
-        'bin hex wrong': r'Bity (?:dobrze|źle, poprawne ' + BITS + r')\. HEX (?:dobrze|źle, poprawnie ([0-9A-F] [0-9A-F]))\. '
-                         r'Wynik (\d+) z (\d+), ([^.]+)\.',
-        'u2 wrong': r'Bity (?:dobrze|źle, poprawne ' + BITS + r')\. Liczba (?:dobrze|źle, poprawnie (-?\d+))\. '
-                    r'Wynik (\d+) z (\d+), ([^.]+)\.',
-        'results': r'Wyniki\. BIN HEX: ([^.]+)\. U2: ([^.]+)\.',
-        'countdown': lambda checks: 'do oceny %d' % checks,
-        'ended': r'Zorvik zakończył pracę\.',
-        'tab': r'^{} zakładka strony',
-        'answer box': r'Odp\.',
-        # Each mnemonic: the letter the window underlines, and the key's
-        # symbol on the pupil's layout.
-        'keys': {'answer': ('o', 'o'), 'hex': ('h', 'h'), 'next': ('n', 'n'), 'check': ('c', 'c')},
-    },
-    'en': {
-        'u2 task': r'Write (-?\d+) in U2\. Read the pattern ' + BITS + r'\.',
-        'bin hex task': r'Write (\d+) in binary and in hexadecimal\.',
-        'right': r'Right, (\d+) of (\d+)(?:, ([^.]+))?\.',
-        'bin hex wrong': r'Bits (?:right|wrong, the right bits are ' + BITS + r')\. '
-                         r'Hex (?:right|wrong, the right hex is ([0-9A-F] [0-9A-F]))\. Score (\d+) of (\d+), ([^.]+)\.',
-        'u2 wrong': r'Bits (?:right|wrong, the right bits are ' + BITS + r')\. '
-                    r'Number (?:right|wrong, the right number is (-?\d+))\. Score (\d+) of (\d+), ([^.]+)\.',
-        'results': r'Results\. BIN HEX: ([^.]+)\. U2: ([^.]+)\.',
-        'countdown': lambda checks: '%d check%s to a grade' % (checks, '' if checks == 1 else 's'),
-        'ended': r'Zorvik has ended\.',
-        'tab': r'^{} page tab',
-        'answer box': 'Answer',
-        'keys': {'answer': ('a', 'a'), 'hex': ('h', 'h'), 'next': ('n', 'n'), 'check': ('c', 'c')},
-    },
-    'uk': {
-        'u2 task': r'Запиши число (-?\d+) у додатковому коді U2\. Прочитай запис ' + BITS + r'\.',
-        'bin hex task': r'Запиши число (\d+) у двійковій і шістнадцятковій системі\.',
-        'right': r'Вірно, (\d+) з (\d+)(?:, ([^.]+))?\.',
-        'bin hex wrong': r'Біти (?:правильно|неправильно, правильні ' + BITS + r')\. '
-                         r'HEX (?:правильно|неправильно, правильна відповідь ([0-9A-F] [0-9A-F]))\. '
-                         r'Бали (\d+) з (\d+), ([^.]+)\.',
-        'u2 wrong': r'Біти (?:правильно|неправильно, правильні ' + BITS + r')\. '
-                    r'Число (?:правильно|неправильно, правильне (-?\d+))\. Бали (\d+) з (\d+), ([^.]+)\.',
-        'results': r'Результати\. BIN HEX: ([^.]+)\. U2: ([^.]+)\.',
-        # One, few (2 to 4, not 12 to 14) and many.
-        'countdown': lambda checks: 'ще %d %s' % (
-            checks, 'перевірка' if checks % 10 == 1 and checks % 100 != 11
-            else 'перевірки' if 2 <= checks % 10 <= 4 and not 12 <= checks % 100 <= 14 else 'перевірок'),
-        'ended': r'Zorvik завершив роботу\.',
-        'tab': r'^{} вкладка сторінки',
-        'answer box': r'Відп\. \(O\)',
-        # The same physical keys as the Latin letters in brackets.
-        'keys': {'answer': ('o', 'Cyrillic_shcha'), 'hex': ('h', 'Cyrillic_er'), 'next': ('n', 'Cyrillic_te'),
-                 'check': ('c', 'Cyrillic_es')},
-        # The pupil's layouts, and the group locked: Ukrainian.
-        'layout': ('us,ua', 1),
-    },
-}
-BIT_NAME = re.compile(r'(?:bit|біт) (\d) \((\d+)\)')
-# The focus on a bit box or a button, and on an answer box, in Orca's words.
-BUTTON = r'button|przycisk|кнопка'
-NOT_CHECKED = r'not checked|niezaznaczony|не позначено'
-TOGGLED = r'^(checked|not checked|zaznaczony|niezaznaczony|позначено|не позначено)'
+# What the pupil hears, in each of the window's languages, is written once
+# for the lessons here, the spoken-length check of run.sh and the browser's
+# live regions (tests/web/listen.mjs): the table heard.json beside this file.
+TABLE = json.loads((pathlib.Path(__file__).parent / 'heard.json').read_text(encoding='utf-8'))
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)' ?\{'established'")
 # A key event as Orca received it, over several lines of its log. A
 # mnemonic's key reaches Orca only as it is released: the window takes the
@@ -104,6 +45,104 @@ SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)' ?\{'established'")
 KEY_EVENT = re.compile(r'^KEYBOARD_EVENT:  type=ATSPI_KEY_(PRESSED|RELEASED)_EVENT$')
 KEY_FIELD = re.compile(r'^\s+(hw_code|keyval_name)=\(?([^)]*)\)?$')
 TIMEOUT = 15
+
+
+def literal(text):
+    """text as a regular expression that matches it alone."""
+    return re.sub(r'[.*+?^${}()|[\]\\]', r'\\\g<0>', text)
+
+
+def pattern(template, **values):
+    """The regular expression of one of the table's sentences: its words as
+    they are, each {slot} the value given for it, or else any text of the
+    slot's shape, caught as a group; a [part] the program says only
+    sometimes is expected when values are given for all of its slots, and
+    may be missing otherwise."""
+    def words(text):
+        pieces = re.split(r'\{([^{}]*)\}', text)
+        regex = ''
+        for index, piece in enumerate(pieces):
+            if index % 2 == 0:
+                if re.search(r'[][{}]', piece):
+                    fail('heard.json: a bracket out of place in %r' % template)
+                regex += literal(piece)
+            elif piece in values:
+                regex += literal(str(values[piece]))
+            elif piece in TABLE['slots']:
+                regex += '(%s)' % TABLE['slots'][piece]
+            else:
+                fail('heard.json: no shape for the slot {%s} of %r' % (piece, template))
+        return regex
+    parts = re.split(r'\[([^][]*)\]', template)
+    regex = ''
+    for index, part in enumerate(parts):
+        if index % 2 == 0:
+            regex += words(part)
+        elif all(slot in values for slot in re.findall(r'\{([^{}]*)\}', part)):
+            regex += words(part)
+        else:
+            regex += '(?:%s)?' % words(part)
+    return regex
+
+
+def either(*templates):
+    return '(?:%s)' % '|'.join(pattern(template) for template in templates)
+
+
+# Unicode's plural categories of whole numbers, for the countdown's forms.
+PLURAL = {
+    'en': lambda n: 'one' if n == 1 else 'other',
+    'pl': lambda n: 'one' if n == 1 else 'few' if 2 <= n % 10 <= 4 and not 12 <= n % 100 <= 14 else 'many',
+    'uk': lambda n: 'one' if n % 10 == 1 and n % 100 != 11
+    else 'few' if 2 <= n % 10 <= 4 and not 12 <= n % 100 <= 14 else 'many',
+}
+
+
+def countdown(language, checks):
+    """The checks still needed before a grade, as the program says them."""
+    forms = TABLE['languages'][language]['program']['countdown']
+    form = forms.get(PLURAL[language](checks), forms.get('other'))
+    if form is None or form.count('{checks}') != 1:
+        fail('heard.json: no %s countdown form for %d' % (language, checks))
+    return form.replace('{checks}', str(checks))
+
+
+def heard(language):
+    """What the pupil hears in the language, as the lesson looks for it. Orca
+    puts the role ("notification") before a message, which is looked for
+    within the line."""
+    if language not in TABLE['languages'] or language not in PLURAL:
+        fail('no language %r in heard.json' % language)
+    table = TABLE['languages'][language]
+    program, orca = table['program'], table['orca']
+    # A check with a wrong half says each half, right or wrong, then the
+    # score (SpokenBinHexCheck, SpokenU2Check).
+    return {
+        'u2 task': pattern(program['u2 task']),
+        'bin hex task': pattern(program['bin hex task']),
+        'right': pattern(program['right']),
+        'bin hex wrong': ' '.join([either(program['bits right'], program['bits wrong']),
+                                   either(program['hex right'], program['hex wrong']), pattern(program['score'])]),
+        'u2 wrong': ' '.join([either(program['bits right'], program['bits wrong']),
+                              either(program['number right'], program['number wrong']), pattern(program['score'])]),
+        'results': pattern(program['results']),
+        'countdown': lambda checks: countdown(language, checks),
+        'ended': pattern(program['ended']),
+        'tab': lambda name: '^' + pattern(orca['page tab'], name=name),
+        # The answer boxes' names, which Orca follows with their role.
+        'answer box': r'^(?:%s|%s) ' % (pattern(program['hex box']), pattern(program['answer box'])),
+        # The focus on a bit box (its bit and weight) and on a button, and
+        # a bit box's state, in Orca's words.
+        'bit name': pattern(program['bit box']),
+        'button': literal(orca['button']),
+        'not checked': literal(orca['not checked']),
+        'toggled': '^(%s|%s)' % (literal(orca['checked']), literal(orca['not checked'])),
+        # Each mnemonic: the letter the window underlines, and the key's
+        # symbol on the pupil's layout.
+        'keys': {action: tuple(pair) for action, pair in table['keys'].items()},
+        # The pupil's layouts, and the group locked.
+        **({'layout': tuple(table['layout'])} if 'layout' in table else {}),
+    }
 
 
 def fail(message):
@@ -247,7 +286,7 @@ class Ears:
 
 class Pupil:
     def __init__(self, language, ears, browser):
-        self.said = dict(HEARD[language])
+        self.said = heard(language)
         self.ears = ears
         if browser:
             # In Qt 6.4's browser build Alt and a Cyrillic letter do not
@@ -264,8 +303,8 @@ class Pupil:
             keyboard.use(*self.said['layout'])
         for action, (_, symbol) in self.said['keys'].items():
             keyboard.expect(self.key_codes[action], symbol)
-        self.answer_box = r'^(?:HEX|%s): ' % self.said['answer box']
-        self.focus = BIT_NAME.pattern + '|' + BUTTON + '|' + self.answer_box
+        self.answer_box = self.said['answer box']
+        self.focus = self.said['bit name'] + '|' + self.said['button'] + '|' + self.answer_box
         # Orca says where the focus goes, not where it stays: a pupil whose
         # focus is in the answer box already does not ask for it.
         self.in_answer_box = False
@@ -316,16 +355,16 @@ class Pupil:
             self.ears.skip()
             key('shift+Tab')
             focus = self.ears.wait(self.focus, 'the control Shift+Tab reaches')
-            name = BIT_NAME.search(focus.string)
+            name = re.search(self.said['bit name'], focus.string)
             if not name:
                 continue
             bit = int(name.group(1))
             visited.add(bit)
-            checked = not re.search(NOT_CHECKED, focus.string)
+            checked = not re.search(self.said['not checked'], focus.string)
             if checked != (bits[7 - bit] == '1'):
                 self.ears.skip()
                 key('space')
-                self.ears.wait(TOGGLED, 'the box toggled')
+                self.ears.wait(self.said['toggled'], 'the box toggled')
             if len(visited) == 8:
                 return
         fail('reached only bits %s by Shift+Tab' % sorted(visited))
@@ -426,7 +465,7 @@ def browser_lesson(pupil, ears):
     for _ in range(12):
         ears.skip()
         pupil.move('shift+Tab')
-        if re.search(said['tab'].format('U2'), ears.wait(pupil.focus + '|' + said['tab'].format('U2'),
+        if re.search(said['tab']('U2'), ears.wait(pupil.focus + '|' + said['tab']('U2'),
                                                           'the control Shift+Tab reaches').string):
             break
     else:
