@@ -12,6 +12,7 @@
 // active element of the window, with its name, role and state (a bit box
 // ticked by Space, the answer box with the typed text, the tab shown).
 // Usage: node tests/web/listen.mjs SITE
+import { readFileSync } from 'node:fs';
 import { launch } from './browser.mjs';
 import { serve } from '../../scripts/serve.mjs';
 import { check, finish, pause } from './verdict.mjs';
@@ -22,31 +23,71 @@ if (!site) {
     process.exit(2);
 }
 
-const BITS = '((?:[01] ){7}[01])';
+// What the program says, and the names of its controls, in each language:
+// the table the screen-reader lessons read too.
+const heard = JSON.parse(readFileSync(new URL('../screenreader/heard.json', import.meta.url), 'utf-8'));
+
+// text as a regular expression that matches it alone.
+const literal = (text) => text.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
+
+// The regular expression of one of the table's sentences: its words as they
+// are, each {slot} the value given for it, or else any text of the slot's
+// shape, caught as a group; a [part] the program says only sometimes is
+// expected when values are given for all of its slots, and may be missing
+// otherwise.
+function pattern(template, values = {}) {
+    const words = (text) => text.split(/\{([^{}]*)\}/).map((piece, index) => {
+        if (index % 2 === 0) {
+            if (/[[\]{}]/.test(piece))
+                throw new Error(`heard.json: a bracket out of place in "${template}"`);
+            return literal(piece);
+        }
+        if (piece in values)
+            return literal(String(values[piece]));
+        if (!(piece in heard.slots))
+            throw new Error(`heard.json: no shape for the slot {${piece}} of "${template}"`);
+        return `(${heard.slots[piece]})`;
+    }).join('');
+    return template.split(/\[([^[\]]*)\]/).map((part, index) => {
+        if (index % 2 === 0 || [...part.matchAll(/\{([^{}]*)\}/g)].every((slot) => slot[1] in values))
+            return words(part);
+        return `(?:${words(part)})?`;
+    }).join('');
+}
+const whole = (template, values) => new RegExp(`^${pattern(template, values)}$`);
+
+// The checks still needed before a grade, in the form of the number's plural
+// category; 'other' stands for the categories a language does not list.
+function countdown(language, checks) {
+    const forms = heard.languages[language].program.countdown;
+    const form = forms[new Intl.PluralRules(language).select(checks)] ?? forms.other;
+    if (form?.split('{checks}').length !== 2)
+        throw new Error(`heard.json: no ${language} countdown form for ${checks}`);
+    return form.replace('{checks}', String(checks));
+}
+
 const languages = [
-    {
-        name: 'pl', accept: 'pl-PL,pl', answerKey: 'o', answerBox: 'Odp.:', results: 'Wyniki',
-        task: new RegExp(`^Zapisz w kodzie U2 liczbę (-?\\d+)\\. Odczytaj zapis ${BITS}\\.$`),
-        right: /^Dobrze, 2 z 2, do oceny 9\.$/,
+    { name: 'pl', accept: 'pl-PL,pl' },
+    { name: 'en', accept: 'en-GB,en' },
+].map(({ name, accept }) => {
+    const said = heard.languages[name].program;
+    return {
+        name, accept, answerKey: heard.languages[name].keys.answer[0], nextKey: heard.languages[name].keys.next[0],
+        answerBox: said['answer box'], results: said['results tab'], bitBox: whole(said['bit box']),
+        task: whole(said['u2 task']),
+        right: whole(said.right, { earned: 2, possible: 2, standing: countdown(name, 9) }),
         // A wrong check after the right one, with the points possible and the checks left.
-        wrong: (of, left) => new RegExp(
-            `^Bity źle, poprawne ${BITS}\\. Liczba źle, poprawnie (-?\\d+)\\. Wynik 2 z ${of}, do oceny ${left}\\.$`),
-        resultsSaid: /^Wyniki\. BIN HEX: do oceny 10\. U2: do oceny 7\.$/,
-    },
-    {
-        name: 'en', accept: 'en-GB,en', answerKey: 'a', answerBox: 'Answer:', results: 'Results',
-        task: new RegExp(`^Write (-?\\d+) in U2\\. Read the pattern ${BITS}\\.$`),
-        right: /^Right, 2 of 2, 9 checks to a grade\.$/,
-        wrong: (of, left) => new RegExp(`^Bits wrong, the right bits are ${BITS}\\. Number wrong, the right number is `
-            + `(-?\\d+)\\. Score 2 of ${of}, ${left} checks to a grade\\.$`),
-        resultsSaid: /^Results\. BIN HEX: 10 checks to a grade\. U2: 7 checks to a grade\.$/,
-    },
-];
+        wrong: (of, left) => new RegExp(`^${pattern(said['bits wrong'])} ${pattern(said['number wrong'])} `
+            + `${pattern(said.score, { earned: 2, possible: of, standing: countdown(name, left) })}$`),
+        resultsSaid: whole(said.results,
+            { 'bin hex standing': countdown(name, 10), 'u2 standing': countdown(name, 7) }),
+    };
+});
 
 const u2Pattern = (number) => (number & 0xff).toString(2).padStart(8, '0');
 const u2Value = (bits) => (parseInt(bits, 2) >= 128 ? parseInt(bits, 2) - 256 : parseInt(bits, 2));
 const spaced = (bits) => bits.split('').join(' ');
-const exactly = (text) => new RegExp(`^${text.replace(/[.*+?^${}()|[\]\\]/g, '\\$&')}$`);
+const exactly = (text) => new RegExp(`^${literal(text)}$`);
 
 // The page as its accessibility tree has it: the live regions' texts, and
 // the window's active element.
@@ -136,7 +177,7 @@ try {
                 const set = new Set();
                 for (let step = 0; step < 8; ++step) {
                     focus = await move('Tab');
-                    const bit = /^bit (\d) \(\d+\)$/.exec(focus?.name ?? '');
+                    const bit = language.bitBox.exec(focus?.name ?? '');
                     if (!bit || focus.role !== 'checkbox')
                         break;
                     set.add(Number(bit[1]));
@@ -200,7 +241,7 @@ try {
             await hear(repeat, 'F2 again: the same, read again');
 
             // Next: new tasks at once.
-            await press('n', 'Alt');
+            await press(language.nextKey, 'Alt');
             await hear(language.task, 'a new task on Next');
 
             // The tabs are reached back through the page; Right turns to the
