@@ -10,14 +10,15 @@
 # (tests/screenreader/lesson.py), which knows only what Orca's debug log
 # says was spoken. Then the spoken length of every fully right check's
 # feedback, made by espeak-ng's voice of the language at its default rate
-# and measured with sox, must fit in the three-second pause before the next
-# task. On Debian 12, where the browser build is made, the same lessons
-# follow in Chromium (not headless, its accessibility on), on that build
-# served from 127.0.0.1: the page's live region and the window's active
-# element are all Orca has there. Orca's logs are left in
-# build-screenreader/. Takes about four and a half minutes once the browser
-# build exists (scripts/package-web.sh, which the stage runs; the first time
-# it builds Qt for the browser too).
+# and measured with sox, must fit in the pause before the next task (the
+# program's ShortPause, read from units/uRules.h). What is heard, in each
+# language, is written once, in tests/screenreader/heard.json. On Debian 12,
+# where the browser build is made, the same lessons follow in Chromium (not
+# headless, its accessibility on), on that build served from 127.0.0.1: the
+# page's live region and the window's active element are all Orca has
+# there. Orca's logs are left in build-screenreader/. Takes about four and
+# a half minutes once the browser build exists (scripts/package-web.sh,
+# which the stage runs; the first time it builds Qt for the browser too).
 #
 # The test command's stage "screen reader". Run alone, from anywhere:
 #     bash tests/screenreader/run.sh
@@ -26,7 +27,7 @@ source "$(dirname "$0")/../../scripts/lib.sh"
 zorvik_install orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng sox locales python3 \
     xvfb xauth dbus at-spi2-core xdotool x11-xkb-utils libx11-6
 
-readonly START_TIMEOUT=60 EXIT_TIMEOUT=30 PAUSE_SECONDS=3.0
+readonly START_TIMEOUT=60 EXIT_TIMEOUT=30
 logs="$ZORVIK_ROOT/build-screenreader"
 
 fail() {
@@ -149,6 +150,15 @@ runpy.run_path("/usr/bin/orca", run_name="__main__")' "$log" "$work/orca-$name" 
     exit 0
 fi
 
+# The pause after a fully right check, as the program has it; a line of
+# another form fails here, before the lessons rather than after them.
+pause_ms=$(sed -nE 's/^inline constexpr std::chrono::milliseconds ShortPause \{([0-9]+)\};$/\1/p' \
+    "$ZORVIK_ROOT/units/uRules.h")
+[[ $pause_ms =~ ^[0-9]+$ ]] ||
+    fail "units/uRules.h has no one line 'inline constexpr std::chrono::milliseconds ShortPause {N};'"
+PAUSE_SECONDS=$(awk -v ms="$pause_ms" 'BEGIN { print ms / 1000 }')
+readonly PAUSE_SECONDS
+
 zorvik_setup dev
 rm -rf "$logs"
 mkdir -p "$logs"
@@ -194,7 +204,8 @@ fi
 # feedback must have been said by then. The length is the speech's own,
 # without the silence espeak-ng puts before and after it; Orca adds the role
 # word ("powiadomienie", "notification", "сповіщення") in front, which is
-# measured apart.
+# measured apart. The role word and the words a right check begins with
+# (its sentence up to the first number) come from heard.json.
 spoken_seconds() {
     espeak-ng -v "$1" -w "$work/said.wav" "$2"
     sox "$work/said.wav" "$work/trimmed.wav" silence 1 0.01 0.5% reverse silence 1 0.01 0.5% reverse
@@ -202,11 +213,16 @@ spoken_seconds() {
 }
 too_long=0
 for language in pl en uk; do
-    case $language in
-        pl) right='^powiadomienie (Dobrze, .*)$' voice=pl role=powiadomienie ;;
-        en) right='^notification (Right, .*)$' voice=en role=notification ;;
-        uk) right='^сповіщення (Вірно, .*)$' voice=uk role=сповіщення ;;
-    esac
+    IFS=$'\t' read -r role right < <(/usr/bin/python3 -c 'import json, re, sys
+said = json.load(open(sys.argv[1], encoding="utf-8"))["languages"][sys.argv[2]]
+role, opening = said["orca"]["notification"], said["program"]["right"].split("{")[0]
+if not role or not opening.strip():
+    sys.exit("heard.json: no role word or no words before the first number of a right check")
+def ere(text):
+    return re.sub(r"[][\\.^$*+?(){}|/]", r"\\\g<0>", text)
+print(role, "^%s (%s.*)$" % (ere(role), ere(opening)), sep="\t")' \
+        "$ZORVIK_ROOT/tests/screenreader/heard.json" "$language") || fail "$language: no right check in heard.json"
+    voice=$language
     role_seconds=$(spoken_seconds "$voice" "$role")
     while IFS= read -r message; do
         seconds=$(spoken_seconds "$voice" "$message")
