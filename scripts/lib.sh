@@ -174,7 +174,9 @@ zorvik_qt() {
     shift
     mkdir -p "$ZORVIK_CACHE"
     (
-        flock -n 9 || { echo "waiting for the build of Qt for $kind under way" >&2; flock 9; }
+        # A wait cut short (the lock's holder or this wait killed) builds
+        # nothing: the folder may still be another build's.
+        flock -n 9 || { echo "waiting for the build of Qt for $kind under way" >&2; flock 9; } || exit
         bash "$ZORVIK_ROOT/scripts/build-qt-$kind.sh" "$@"
     ) 9>"$ZORVIK_CACHE/build-qt-$kind.lock" | tail -n 1
 }
