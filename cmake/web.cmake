@@ -53,36 +53,11 @@ qt_add_resources(zorvik_units zorvik_layout_fonts
 # Qt's own texts in the window's language: a browser has no system Qt.
 include(${CMAKE_CURRENT_LIST_DIR}/qt-translations.cmake)
 
-# Every program gets its page and Qt's loader from Qt's finalizer, which
-# plain add_executable does not run by itself. The page passes the
-# browser's languages to the program as the environment (ENV), where the
-# program reads the desktop's. The program and the bare window of the
-# benchmark are optimised for size, as they are downloads; the test suites
-# are linked without binaryen's optimisation, which costs a minute or two
-# for every program and buys nothing for a test.
-function(zorvik_web_executables directory)
-    get_property(targets DIRECTORY ${directory} PROPERTY BUILDSYSTEM_TARGETS)
-    foreach(target IN LISTS targets)
-        get_target_property(type ${target} TYPE)
-        if(NOT type STREQUAL "EXECUTABLE")
-            continue()
-        endif()
-        set_property(TARGET ${target} APPEND PROPERTY QT_WASM_EXTRA_EXPORTED_METHODS ENV)
-        # The finalizer writes the page and the loader into the folder of
-        # the program only when told where that is.
-        get_target_property(folder ${target} BINARY_DIR)
-        set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${folder})
-        if(target MATCHES "^tst_")
-            target_link_options(${target} PRIVATE -O0)
-        endif()
-        qt_finalize_target(${target})
-    endforeach()
-    get_property(subdirectories DIRECTORY ${directory} PROPERTY SUBDIRECTORIES)
-    foreach(subdirectory IN LISTS subdirectories)
-        zorvik_web_executables(${subdirectory})
-    endforeach()
-endfunction()
-zorvik_web_executables(${CMAKE_CURRENT_SOURCE_DIR})
+# Every program gets its page and Qt's loader from Qt's finalizer, and
+# the browser's languages as its environment, where it is defined
+# (zorvik_add_executable in the top CMakeLists.txt). The program and the
+# bare window of the benchmark are optimised for size, as they are
+# downloads; the test suites are not (tests/CMakeLists.txt).
 
 # The pictures of the pages are drawn on the desktop build; their program
 # has no use in a browser.
@@ -234,10 +209,8 @@ zorvik_web_site(zorvik ${CMAKE_CURRENT_BINARY_DIR}/site ${ZORVIK_APP_NAME}
 # The benchmark's baseline, the floor of Qt in a browser: the bare window
 # of the desktop benchmark (bench/bare.cpp), built and served the same way.
 # Built by scripts/bench-web.sh only.
-add_executable(bare bench/bare.cpp)
+zorvik_add_executable(bare bench/bare.cpp)
 target_link_libraries(bare PRIVATE Qt6::Widgets)
 zorvik_build_flags(bare)
 set_target_properties(bare PROPERTIES EXCLUDE_FROM_ALL ON)
-set_property(TARGET bare APPEND PROPERTY QT_WASM_EXTRA_EXPORTED_METHODS ENV)
-qt_finalize_target(bare)
 zorvik_web_site(bare ${CMAKE_CURRENT_BINARY_DIR}/bench/bare "Bare" "A bare Qt window")

@@ -8,32 +8,9 @@
 
 enable_language(RC)
 
-# Every program is one self-contained .exe: the C and C++ runtimes and the
-# thread library are linked in, so that it needs only Windows' own DLLs.
-function(zorvik_windows_link_static directory)
-    get_property(targets DIRECTORY ${directory} PROPERTY BUILDSYSTEM_TARGETS)
-    foreach(target IN LISTS targets)
-        get_target_property(type ${target} TYPE)
-        if(type STREQUAL "EXECUTABLE")
-            target_link_options(${target} PRIVATE -static)
-        endif()
-    endforeach()
-    get_property(subdirectories DIRECTORY ${directory} PROPERTY SUBDIRECTORIES)
-    foreach(subdirectory IN LISTS subdirectories)
-        zorvik_windows_link_static(${subdirectory})
-    endforeach()
-endfunction()
-zorvik_windows_link_static(${CMAKE_CURRENT_SOURCE_DIR})
-
-# The test suites run on Qt's offscreen platform, as on Linux. A static Qt
-# links only the Windows platform plugin by itself; the tests name theirs.
-if(BUILD_TESTING)
-    get_property(zorvik_suites DIRECTORY tests PROPERTY BUILDSYSTEM_TARGETS)
-    list(FILTER zorvik_suites INCLUDE REGEX "^tst_")
-    foreach(suite IN LISTS zorvik_suites)
-        qt_import_plugins(${suite} INCLUDE Qt6::QOffscreenIntegrationPlugin)
-    endforeach()
-endif()
+# Every program is linked statically (zorvik_add_executable in the top
+# CMakeLists.txt), and the test suites name the offscreen platform's plugin
+# where they are declared (tests/CMakeLists.txt).
 
 # Qt's own texts in the window's language, which a Windows computer lacks.
 include(${CMAKE_CURRENT_LIST_DIR}/qt-translations.cmake)
