@@ -59,10 +59,6 @@ include(${CMAKE_CURRENT_LIST_DIR}/qt-translations.cmake)
 # bare window of the benchmark are optimised for size, as they are
 # downloads; the test suites are not (tests/CMakeLists.txt).
 
-# The pictures of the pages are drawn on the desktop build; their program
-# has no use in a browser.
-set_target_properties(zorvik_shots PROPERTIES EXCLUDE_FROM_ALL ON)
-
 # How each suite runs in the browser is declared with the suites
 # (tests/CMakeLists.txt).
 if(BUILD_TESTING)
