@@ -20,13 +20,13 @@ include(${CMAKE_CURRENT_LIST_DIR}/qt-translations.cmake)
 # PNGs as the Linux icons (ImageMagick).
 find_program(ZORVIK_CONVERT convert REQUIRED)
 set(zorvik_icon ${CMAKE_CURRENT_BINARY_DIR}/zorvik.ico)
-set(zorvik_icon_sizes)
-foreach(size IN ITEMS 16 32 48 64 128 256)
-    list(APPEND zorvik_icon_sizes ${CMAKE_CURRENT_SOURCE_DIR}/resources/icons/zorvik-${size}.png)
+set(zorvik_icon_pictures)
+foreach(size IN LISTS zorvik_icon_sizes)
+    list(APPEND zorvik_icon_pictures ${CMAKE_CURRENT_SOURCE_DIR}/resources/icons/zorvik-${size}.png)
 endforeach()
 add_custom_command(OUTPUT ${zorvik_icon}
-    COMMAND ${ZORVIK_CONVERT} ${zorvik_icon_sizes} ${zorvik_icon}
-    DEPENDS ${zorvik_icon_sizes}
+    COMMAND ${ZORVIK_CONVERT} ${zorvik_icon_pictures} ${zorvik_icon}
+    DEPENDS ${zorvik_icon_pictures}
     COMMENT "Making the Windows icon zorvik.ico")
 configure_file(resources/windows/zorvik.rc.in zorvik.rc @ONLY)
 set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/zorvik.rc PROPERTIES OBJECT_DEPENDS ${zorvik_icon})

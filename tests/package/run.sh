@@ -23,10 +23,12 @@ fail() {
 
 deb=$(bash "$ZORVIK_ROOT/scripts/package.sh")
 echo "Checking $deb"
-# The version and the application's id, as the build that made the package
-# has them from CMakeLists.txt.
+# The version, the application's id and the icon's sizes, as the build that
+# made the package has them from CMakeLists.txt.
 version=$(zorvik_fact "$ZORVIK_ROOT/build-package" version)
 app_id=$(zorvik_fact "$ZORVIK_ROOT/build-package" id)
+icon_sizes=$(zorvik_fact "$ZORVIK_ROOT/build-package" icon-sizes)
+read -r -a icon_sizes <<<"$icon_sizes"
 field() { dpkg-deb --field "$deb" "$1"; }
 
 # Name and version: zorvik_<version>_<arch>.deb, the version being the project's.
@@ -78,24 +80,22 @@ plugin_package=$(dpkg -S "$plugin" | cut -d: -f1)
 control_files=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | sed 's|^\./||' | grep -v '^$' | sort | tr '\n' ' ')
 [ "$control_files" = "control md5sums " ] || fail "control archive holds: $control_files"
 
-# The exact file list: the program, its desktop files, seven icons and the
-# Debian documentation, nothing else.
+# The exact file list: the program, its desktop files, the icon in each of
+# the build's sizes and the scalable one, and the Debian documentation,
+# nothing else.
 expected=$(
-    sort <<EOF
+    {
+        cat <<EOF
 ./usr/bin/zorvik
 ./usr/share/applications/$app_id.desktop
 ./usr/share/doc/zorvik/changelog.gz
 ./usr/share/doc/zorvik/copyright
-./usr/share/icons/hicolor/128x128/apps/$app_id.png
-./usr/share/icons/hicolor/16x16/apps/$app_id.png
-./usr/share/icons/hicolor/256x256/apps/$app_id.png
-./usr/share/icons/hicolor/32x32/apps/$app_id.png
-./usr/share/icons/hicolor/48x48/apps/$app_id.png
-./usr/share/icons/hicolor/64x64/apps/$app_id.png
 ./usr/share/icons/hicolor/scalable/apps/$app_id.svg
 ./usr/share/man/man1/zorvik.1.gz
 ./usr/share/metainfo/$app_id.metainfo.xml
 EOF
+        for size in "${icon_sizes[@]}"; do echo "./usr/share/icons/hicolor/${size}x$size/apps/$app_id.png"; done
+    } | sort
 )
 contents=$(dpkg-deb --contents "$deb")
 actual=$(awk '$1 !~ /^d/ { print $6 }' <<<"$contents" | sort)
@@ -108,10 +108,18 @@ trap 'rm -rf "$root"' EXIT
 dpkg-deb --extract "$deb" "$root"
 share="$root/usr/share"
 
-# Each PNG is as large as the folder it sits in.
-for size in 16 32 48 64 128 256; do
+# Each PNG is as large as the folder it sits in, and every size the icon is
+# drawn in (resources/icons/zorvik-<size>.png) is in the package: the list of
+# sizes that the build installs leaves none out.
+for size in "${icon_sizes[@]}"; do
     file "$share/icons/hicolor/${size}x$size/apps/$app_id.png" | grep -q "PNG image data, $size x $size," \
         || fail "the ${size}x$size icon is not a $size-pixel PNG"
+done
+for picture in "$ZORVIK_ROOT"/resources/icons/zorvik-*.png; do
+    size=${picture##*/zorvik-}
+    size=${size%.png}
+    [ -f "$share/icons/hicolor/${size}x$size/apps/$app_id.png" ] \
+        || fail "the package has no ${size}x$size icon, though resources/icons/zorvik-$size.png is drawn"
 done
 file "$share/icons/hicolor/scalable/apps/$app_id.svg" | grep -q 'SVG' || fail "the scalable icon is not an SVG"
 
