@@ -13,13 +13,22 @@
 //       files come from what the service worker kept;
 //     - the first visit on a phone that is slower than this machine: a
 //       360 x 740 screen, the CPU slowed four times and the network to
-//       Chromium's "Fast 4G" (the DevTools protocol's throttling).
+//       Chromium's "Fast 4G" (the DevTools protocol's throttling);
+//  - the second visit in each engine, Chromium, Firefox ESR and WebKit
+//    (WebKitGTK's MiniBrowser), the last two on a virtual X display, each
+//    against the bare window's in the same engine: online, where the page
+//    asks the server whether its version is still the one kept, and with
+//    the server stopped (no engine but Chromium can take its network
+//    away). WebKit's driver cannot put a script into a page before it
+//    loads, so in every engine the frames are watched by a script file put
+//    before the page's own, in copies of both sites.
 // It prints the figures and their ratios; it is a benchmark, not a test.
 // Usage: node bench/web.mjs BUILD-WEB [RUNS]
 import { readFile } from 'node:fs/promises';
 import { join } from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { gzipSync } from 'node:zlib';
-import { launch, PredefinedNetworkConditions } from '../tests/web/browser.mjs';
+import { launch, openTab, PredefinedNetworkConditions, siteWithScript, virtualDisplay } from '../tests/web/browser.mjs';
 import { serve } from '../scripts/serve.mjs';
 
 const [build, runsText] = process.argv.slice(2);
@@ -73,13 +82,25 @@ function watchFrames() {
     };
 }
 
+const pause = (milliseconds) => new Promise((done) => setTimeout(done, milliseconds));
+// Polls `question` in the page (through `evaluate`, a page's or a tab's)
+// until it holds, for at most 300 s.
+async function until(evaluate, question) {
+    const end = Date.now() + 300000;
+    while (!await evaluate(question).catch(() => false)) {
+        if (Date.now() > end)
+            throw new Error(`no answer in 300 s: ${question}`);
+        await pause(50);
+    }
+}
+
 // The first frame equal to one the window shows once it has settled (a
 // text cursor may blink: any of the last second's frames will do), in ms
-// after the page's navigation.
-async function shown(page) {
-    await page.waitForFunction(() => window.zorvikFrames?.length > 0, { timeout: 300000 });
-    await new Promise((done) => setTimeout(done, 4000));
-    const frames = await page.evaluate(() => window.zorvikFrames);
+// after the page's navigation; `evaluate` asks the page.
+async function shown(evaluate) {
+    await until(evaluate, () => window.zorvikFrames?.length > 0);
+    await pause(4000);
+    const frames = await evaluate(() => window.zorvikFrames);
     const last = frames[frames.length - 1].time;
     const settled = new Set(frames.filter((frame) => frame.time >= last - 1000).map((frame) => frame.hash));
     return frames.find((frame) => settled.has(frame.hash)).time;
@@ -100,20 +121,44 @@ async function start(server, program, visit = 'first') {
         }
         server.requests.length = 0;
         await page.goto(server.url + program.path);
-        let time = await shown(page);
+        const evaluate = page.evaluate.bind(page);
+        let time = await shown(evaluate);
         if (visit === 'second') {
             await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
             await page.setOfflineMode(true);
             server.cutOff(true);
             server.requests.length = 0;
             await page.reload();
-            time = await shown(page);
+            time = await shown(evaluate);
             server.cutOff(false);
         }
         return { time, asked: [...server.requests] };
     } finally {
         server.cutOff(false);
         await chromium.close();
+    }
+}
+
+// The second visit in `engine` to the copy of the site in `folder`, served
+// on a new address (a new origin, with nothing kept): the first visit until
+// the window is drawn and the service worker keeps the site, then the same
+// page again, with the server still there ('online') or stopped.
+async function secondVisit(engine, folder, visit) {
+    const server = await serve(folder);
+    const tab = await openTab(engine).catch(async (error) => {
+        await server.close();
+        throw error;
+    });
+    try {
+        await tab.goto(server.url);
+        await until(tab.evaluate, () => window.zorvikFrames?.length > 0 && navigator.serviceWorker.controller !== null);
+        if (visit === 'stopped')
+            await server.close();
+        await tab.goto(server.url);
+        return await shown(tab.evaluate);
+    } finally {
+        await tab.close();
+        await server.close();
     }
 }
 
@@ -156,6 +201,46 @@ try {
     await server.close();
 }
 
+// The second visit in each engine, in turns too.
+const engines = [
+    { name: 'Chromium', engine: 'chromium' },
+    { name: 'Firefox', engine: 'firefox' },
+    { name: 'WebKit', engine: 'webkit' },
+];
+const againVisits = [
+    { name: 'online', what: 'online' },
+    { name: 'stopped', what: 'the server stopped' },
+];
+const source = fileURLToPath(new URL('..', import.meta.url));
+const display = await virtualDisplay();
+const copies = [];
+try {
+    for (const program of programs) {
+        program.copy = await siteWithScript(join(build, program.path), 'zorvik-bench-frames.js', watchFrames,
+            'cmake', source);
+        copies.push(program.copy);
+        program.again = Object.fromEntries(engines.flatMap(({ engine }) =>
+            againVisits.map((visit) => [`${engine} ${visit.name}`, []])));
+    }
+    for (const each of engines) {
+        const tab = await openTab(each.engine);
+        each.version = tab.version;
+        await tab.close();
+    }
+    for (let run = 0; run < runs; ++run) {
+        for (const { engine } of engines) {
+            for (const visit of againVisits) {
+                for (const program of programs)
+                    program.again[`${engine} ${visit.name}`].push(await secondVisit(engine, program.copy.folder, visit.name));
+            }
+        }
+    }
+} finally {
+    for (const copy of copies)
+        await copy.close();
+    await display.close();
+}
+
 const kB = (bytes) => `${(bytes / 1024).toFixed(0)} KiB`;
 const [bare, zorvik] = programs;
 for (const program of programs) {
@@ -173,6 +258,22 @@ for (const program of programs) {
     }
     console.log(`  second visit offline / first visit: ${(program.median.second / program.median.first).toFixed(2)}x;`
         + ` slow phone / first visit: ${(program.median.phone / program.median.first).toFixed(2)}x`);
+}
+console.log(`second visit, from what the service worker kept, first frame as it stays, ms after navigation `
+    + `(${runs} starts), in each engine:`);
+const [chromium] = engines;
+const all = (times) => times.map((time) => time.toFixed(0)).join(' ');
+for (const { name, engine, version } of engines) {
+    console.log(`  ${name} (${version}):`);
+    for (const visit of againVisits) {
+        const key = `${engine} ${visit.name}`;
+        for (const program of programs)
+            program.median[key] = median(program.again[key]);
+        console.log(`    ${visit.what}: Zorvik median ${zorvik.median[key].toFixed(0)}, all ${all(zorvik.again[key])}; `
+            + `bare window median ${bare.median[key].toFixed(0)}, all ${all(bare.again[key])}; `
+            + `Zorvik / bare window ${(zorvik.median[key] / bare.median[key]).toFixed(2)}x, Zorvik / Zorvik in `
+            + `${chromium.name} ${(zorvik.median[key] / zorvik.median[`${chromium.engine} ${visit.name}`]).toFixed(2)}x`);
+    }
 }
 console.log(`Zorvik / bare window: download ${(zorvik.raw / bare.raw).toFixed(2)}x raw, `
     + `${(zorvik.gzip / bare.gzip).toFixed(2)}x gzip; start `

@@ -4,10 +4,14 @@
 #
 # The browser build's benchmark (bench/web.mjs): download size and start
 # time of Zorvik against a bare Qt window built the same way, in one run,
-# in headless Chromium. Builds both first. Usage: scripts/bench-web.sh [RUNS]
+# in headless Chromium, and the second visit's start in Chromium, Firefox
+# ESR and WebKit. Builds both first. Usage: scripts/bench-web.sh [RUNS]
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
-zorvik_install chromium
+# Firefox and WebKit (WebKitGTK's MiniBrowser and its WebDriver) draw on a
+# virtual X display (Xvfb, xauth for its cookie); WebKit's locale is made
+# from the sources in locales where the machine has not generated it.
+zorvik_install chromium firefox-esr webkit2gtk-driver xvfb xauth locales
 
 site=$(bash "$ZORVIK_ROOT/scripts/package-web.sh" | tail -n 1)
 build=$(dirname "$site")
