@@ -9,6 +9,7 @@
 
 #include "uAccess.h"
 #include "uFocus.h"
+#include "zorvikconfig.h"
 
 #include <QApplication>
 #include <QDir>
@@ -66,9 +67,8 @@ void InstallLayoutFonts()
     const QDir faces(QStringLiteral(":/layout-fonts"));
     for (const QString &face : faces.entryList(QDir::Files))
         QFontDatabase::addApplicationFont(faces.filePath(face));
-    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Cambria"), QStringLiteral("Caladea"));
-    QFont::insertSubstitution(QStringLiteral("Trebuchet MS"), QStringLiteral("DejaVu Sans"));
+    for (const auto &[family, standIn] : ZorvikConfig::FontStandIns)
+        QFont::insertSubstitution(QString::fromUtf8(family), QString::fromUtf8(standIn));
     QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
 }
 

@@ -25,21 +25,25 @@ echo "Wine prefix made in $((SECONDS - started)) s"
 
 # The fonts a Windows computer has, or metric-compatible stand-ins: Tahoma
 # (the user-interface font Wine reports to Qt) from fonts-wine, and for the
-# fonts the layout names the Linux packages' stand-ins, as on Linux.
+# fonts the layout names the Linux packages' stand-ins, as on Linux
+# (resources/font-stand-ins.txt, whose "family=stand-in" lines become the
+# registry's "family"="stand-in").
 cp /usr/share/wine/fonts/tahoma*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
-cat >"$folder/fonts.reg" <<'REG'
+{
+    cat <<'REG'
 REGEDIT4
 
 [HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]
-"Arial"="Liberation Sans"
-"Trebuchet MS"="DejaVu Sans"
-"Cambria"="Caladea"
+REG
+    sed '/^#/d; /^$/d; s/^\(.*\)=\(.*\)$/"\1"="\2"/' "$ZORVIK_ROOT/resources/font-stand-ins.txt"
+    cat <<'REG'
 
 ; A steady text cursor, a setting Windows offers: a blinking one would make
 ; the window's pictures differ with nothing done.
 [HKEY_CURRENT_USER\Control Panel\Desktop]
 "CursorBlinkRate"="-1"
 REG
+} >"$folder/fonts.reg"
 timeout 180 wine regedit /S "$(zorvik_windows_path "$folder/fonts.reg")" || { echo "could not set the font replacements"; exit 1; }
 zorvik_wine_wait
 
