@@ -259,8 +259,8 @@ zorvik_wine_wait() { timeout 180 wineserver -w; }
 zorvik_windows_path() { local path=${1//\//\\}; echo "Z:$path"; }
 
 # Prints one of the facts that CMake writes into a build tree, in
-# zorvik-facts.txt: name (the application's name), id (its application id)
-# or version. Fails when the build tree does not hold it.
+# zorvik-facts.txt: name (the application's name), id (its application id),
+# version or icon-sizes. Fails when the build tree does not hold it.
 zorvik_fact() {
     local value
     value=$(sed -n "s/^$2=//p" "$1/zorvik-facts.txt" 2>/dev/null)
