@@ -138,10 +138,15 @@ export async function virtualDisplay() {
     // display number, the protocol's name and the cookie, each in hex
     // after its length.
     const hex = (bytes) => `${bytes.length.toString(16).padStart(4, '0')} ${bytes.toString('hex')}`;
-    await writeFile(authority, '', { mode: 0o600 });
-    execFileSync('xauth', ['-q', '-f', authority, 'nmerge', '-'],
-                 { input: `ffff ${hex(Buffer.alloc(0))} ${hex(Buffer.alloc(0))} ${hex(Buffer.from('MIT-MAGIC-COOKIE-1'))} `
-                          + `${hex(randomBytes(16))}\n` });
+    try {
+        await writeFile(authority, '', { mode: 0o600 });
+        execFileSync('xauth', ['-q', '-f', authority, 'nmerge', '-'],
+                     { input: `ffff ${hex(Buffer.alloc(0))} ${hex(Buffer.alloc(0))} `
+                              + `${hex(Buffer.from('MIT-MAGIC-COOKIE-1'))} ${hex(randomBytes(16))}\n` });
+    } catch (error) {
+        await rm(folder, { recursive: true, force: true });
+        throw error;
+    }
     const server = spawn('Xvfb', ['-displayfd', '3', '-auth', authority, '-nolisten', 'tcp',
                                   '-screen', '0', '1280x1024x24'], { stdio: ['ignore', 'ignore', 'pipe', 'pipe'] });
     let said = '';
@@ -194,14 +199,20 @@ export async function virtualDisplay() {
 // page before it loads (WebKit's). Resolves to { folder, close() }.
 export async function siteWithScript(site, name, script, cmake, source) {
     const folder = await mkdtemp(join(tmpdir(), 'zorvik-site-'));
-    await cp(site, folder, { recursive: true });
-    await writeFile(join(folder, name), `(${script})();\n`);
-    const index = join(folder, 'index.html');
-    const page = await readFile(index, 'utf8');
-    if (!page.includes('<script>'))
-        throw new Error(`${index}: no inline <script>`);
-    await writeFile(index, page.replace('<script>', `<script src="${name}"></script>\n<script>`));
-    execFileSync(cmake, [`-DSITE=${folder}`, `-DTEMPLATE=${join(source, 'web/service-worker.js.in')}`,
-        '-P', join(source, 'cmake/web-site-version.cmake')]);
-    return { folder, close: () => rm(folder, { recursive: true, force: true }) };
+    const close = () => rm(folder, { recursive: true, force: true });
+    try {
+        await cp(site, folder, { recursive: true });
+        await writeFile(join(folder, name), `(${script})();\n`);
+        const index = join(folder, 'index.html');
+        const page = await readFile(index, 'utf8');
+        if (!page.includes('<script>'))
+            throw new Error(`${index}: no inline <script>`);
+        await writeFile(index, page.replace('<script>', `<script src="${name}"></script>\n<script>`));
+        execFileSync(cmake, [`-DSITE=${folder}`, `-DTEMPLATE=${join(source, 'web/service-worker.js.in')}`,
+            '-P', join(source, 'cmake/web-site-version.cmake')]);
+    } catch (error) {
+        await close();
+        throw error;
+    }
+    return { folder, close };
 }
