@@ -29,6 +29,7 @@ import { execFileSync } from 'node:child_process';
 import { mkdir, writeFile } from 'node:fs/promises';
 import { join } from 'node:path';
 import { openTab, siteWithScript, virtualDisplay } from './browser.mjs';
+import { heard, pattern, whole } from './heard.mjs';
 import { decodePng, drawnBox, rowOfBoxes, words } from './picture.mjs';
 import { serve } from '../../scripts/serve.mjs';
 import { check, finish, pause } from './verdict.mjs';
@@ -55,14 +56,16 @@ const checks = {
     console: 'the console holds no error',
 };
 
-// What the window says in each language: the score's caption, the first
-// task (on the page U2), and for the check by keys, the answer box's
-// mnemonic and caption and the score after one check.
-const speaking = {
-    pl: { score: 'Wynik:', task: /^Zapisz w kodzie U2 liczbę -?\d+\. Odczytaj zapis (?:[01] ){7}[01]\.$/,
-          answerKey: 'o', answerBox: 'Odp.:', scored: /\b\d+ z 2, / },
-    en: { score: 'Score:', task: /^Write -?\d+ in U2\. Read the pattern (?:[01] ){7}[01]\.$/ },
-};
+// What the window says in each language (from the lessons' table,
+// heard.json): the score's caption drawn on the screen, the first task (on
+// the page U2), and for the check by keys, the answer box's mnemonic and
+// caption and what is said after one check of two points, right or wrong.
+const speaking = Object.fromEntries([['pl', 'Wynik:'], ['en', 'Score:']].map(([language, score]) => {
+    const said = heard.languages[language].program;
+    const scored = `(?:${pattern(said.right, { possible: 2 })}|${pattern(said.score, { possible: 2 })})$`;
+    return [language, { score, task: whole(said['u2 task']), answerKey: heard.languages[language].keys.answer[0],
+                        answerBox: said['answer box'], scored: new RegExp(scored) }];
+}));
 
 // The test's script in the page, run before the page's own: what the
 // console is given as errors and warnings, and the errors and promise

@@ -12,8 +12,8 @@
 // active element of the window, with its name, role and state (a bit box
 // ticked by Space, the answer box with the typed text, the tab shown).
 // Usage: node tests/web/listen.mjs SITE
-import { readFileSync } from 'node:fs';
 import { launch } from './browser.mjs';
+import { countdown, heard, literal, pattern, whole } from './heard.mjs';
 import { serve } from '../../scripts/serve.mjs';
 import { check, finish, pause } from './verdict.mjs';
 
@@ -21,49 +21,6 @@ const [site] = process.argv.slice(2);
 if (!site) {
     console.error('usage: node tests/web/listen.mjs SITE');
     process.exit(2);
-}
-
-// What the program says, and the names of its controls, in each language:
-// the table the screen-reader lessons read too.
-const heard = JSON.parse(readFileSync(new URL('../screenreader/heard.json', import.meta.url), 'utf-8'));
-
-// text as a regular expression that matches it alone.
-const literal = (text) => text.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
-
-// The regular expression of one of the table's sentences: its words as they
-// are, each {slot} the value given for it, or else any text of the slot's
-// shape, caught as a group; a [part] the program says only sometimes is
-// expected when values are given for all of its slots, and may be missing
-// otherwise.
-function pattern(template, values = {}) {
-    const words = (text) => text.split(/\{([^{}]*)\}/).map((piece, index) => {
-        if (index % 2 === 0) {
-            if (/[[\]{}]/.test(piece))
-                throw new Error(`heard.json: a bracket out of place in "${template}"`);
-            return literal(piece);
-        }
-        if (piece in values)
-            return literal(String(values[piece]));
-        if (!(piece in heard.slots))
-            throw new Error(`heard.json: no shape for the slot {${piece}} of "${template}"`);
-        return `(${heard.slots[piece]})`;
-    }).join('');
-    return template.split(/\[([^[\]]*)\]/).map((part, index) => {
-        if (index % 2 === 0 || [...part.matchAll(/\{([^{}]*)\}/g)].every((slot) => slot[1] in values))
-            return words(part);
-        return `(?:${words(part)})?`;
-    }).join('');
-}
-const whole = (template, values) => new RegExp(`^${pattern(template, values)}$`);
-
-// The checks still needed before a grade, in the form of the number's plural
-// category; 'other' stands for the categories a language does not list.
-function countdown(language, checks) {
-    const forms = heard.languages[language].program.countdown;
-    const form = forms[new Intl.PluralRules(language).select(checks)] ?? forms.other;
-    if (form?.split('{checks}').length !== 2)
-        throw new Error(`heard.json: no ${language} countdown form for ${checks}`);
-    return form.replace('{checks}', String(checks));
 }
 
 const languages = [
