@@ -119,11 +119,10 @@ runpy.run_path("/usr/bin/orca", run_name="__main__")' "$log" "$work/orca-$name" 
         esac
         # Chromium builds its accessibility tree for a screen reader only
         # when told to; the page's language is the browser's first one.
-        # There is no graphics chip here: WebGL runs on SwiftShader.
-        chromium_flags=(--force-renderer-accessibility --user-data-dir="$work/chromium-$name" --no-first-run
-            --accept-lang="$accept" --lang="$language" --disable-background-networking
-            --disable-component-update --disable-sync --disable-quic --enable-unsafe-swiftshader
-            --use-angle=swiftshader --window-position=0,0 --window-size=800,600)
+        # Besides, the flags of every test's Chromium.
+        mapfile -t chromium_flags < <(sed '/^#/d; /^$/d' "$ZORVIK_ROOT/tests/web/chromium-flags.txt")
+        chromium_flags+=(--force-renderer-accessibility --user-data-dir="$work/chromium-$name"
+            --accept-lang="$accept" --lang="$language" --window-position=0,0 --window-size=800,600)
         # Chromium's sandbox refuses to start as root, as CI runs.
         [ "$(id -u)" != 0 ] || chromium_flags+=(--no-sandbox)
         LANGUAGE=$language LANG=$locale LOCPATH="$work/locale" chromium "${chromium_flags[@]}" "$url" \

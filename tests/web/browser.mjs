@@ -9,6 +9,7 @@
 // engine; and the virtual X display those two engines need.
 import { execFileSync, spawn } from 'node:child_process';
 import { randomBytes } from 'node:crypto';
+import { readFileSync } from 'node:fs';
 import { cp, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -19,6 +20,9 @@ import { launchWebKit } from './webdriver.mjs';
 export { PredefinedNetworkConditions } from 'puppeteer-core';
 
 export const chromium = process.env.ZORVIK_CHROMIUM ?? '/usr/bin/chromium';
+// The flags of every test's Chromium, the screen-reader lessons' too.
+const chromiumFlags = readFileSync(new URL('chromium-flags.txt', import.meta.url), 'utf-8')
+    .split('\n').filter((line) => line && !line.startsWith('#'));
 
 // A fresh browser with an empty profile whose languages are `languages`
 // (what navigator.languages reports; headless Chromium takes them from
@@ -28,16 +32,7 @@ export async function launch({ languages = 'en-GB,en', width = 800, height = 600
     const profile = await mkdtemp(join(tmpdir(), 'zorvik-chromium-'));
     const args = [
         `--accept-lang=${languages}`,
-        // The machines' network is closed: Chromium's own calls home
-        // (updates, sync, QUIC probes) would only fail, many at a time.
-        '--disable-background-networking',
-        '--disable-component-update',
-        '--disable-sync',
-        '--disable-quic',
-        '--no-first-run',
-        // No GPU here: WebGL, which Qt draws with, runs on SwiftShader.
-        '--enable-unsafe-swiftshader',
-        '--use-angle=swiftshader',
+        ...chromiumFlags,
         ...extraArgs,
     ];
     // Chromium's sandbox refuses to start as root, as CI runs.
