@@ -73,8 +73,14 @@ export async function launchFirefox({ languages = 'en-GB,en' } = {}) {
 // A tab of a puppeteer browser as a tab of every engine (see openTab).
 async function puppeteerTab(launched, width, height) {
     const page = await launched.browser.newPage();
-    // Firefox's first tab ignores puppeteer's default viewport.
-    await page.setViewport({ width, height, deviceScaleFactor: 1 });
+    // Firefox's first tab ignores puppeteer's default viewport. With the
+    // size puppeteer also sets the screen's orientation, a command Firefox
+    // ESR 140 (a Debian 12 without its security updates) does not know; the
+    // size is set all the same.
+    await page.setViewport({ width, height, deviceScaleFactor: 1 }).catch((error) => {
+        if (!/unknown command emulation\.setScreenOrientationOverride/.test(error.message))
+            throw error;
+    });
     const reported = [];
     page.on('pageerror', (error) => reported.push(`uncaught: ${error.message}`));
     page.on('console', (message) => {
