@@ -18,7 +18,8 @@
 //  - two copies on one server (/a/ and /b/, different versions) each
 //    start offline after the other was taken;
 //  - a site whose server no longer has service-worker.js (404) is let go:
-//    the server's new page shows;
+//    the server's new page shows, and nothing is kept, even when a file is
+//    asked for after the caches are gone;
 //  - the page's policy runs no inline script but its own, and the page
 //    starts with no violation of it;
 //  - the server answers an address with a broken %-escape with 400, and
@@ -282,6 +283,26 @@ try {
             const seconds = await start(page, () => page.goto(`${server.url}${folder}/`), 30);
             check(seconds !== null, `/${folder}/ starts offline after both were taken (${seconds} s)`);
         }
+        await page.close();
+    }
+
+    // The page retires a site while the worker still answers it: a file
+    // asked for after the caches are gone (the icon, say) comes from the
+    // server, and no cache comes back with it.
+    {
+        const { server } = await copy();
+        const page = await newPage();
+        check(await start(page, () => page.goto(server.url)) !== null, 'caches gone: the first visit starts');
+        const after = await asked(page, async () => {
+            for (const name of await caches.keys())
+                await caches.delete(name);
+            const icon = await fetch('zorvik.png');
+            return { controlled: Boolean(navigator.serviceWorker.controller), status: icon.status,
+                     caches: await caches.keys() };
+        });
+        check(after?.controlled && after.status === 200 && after.caches.length === 0,
+            `a kept file asked for after the caches were deleted comes from the server (${after?.status}), `
+            + `keeping nothing again (${after?.caches.join(', ') || 'nothing'})`);
         await page.close();
     }
 
