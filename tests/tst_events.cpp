@@ -84,6 +84,10 @@ bool anyButtonDown()
 // and lets it go. A mnemonic clicks its button a tenth of a second after
 // its key, unless the key comes again; a busy machine runs that click
 // between two repeats, and so does this.
+const std::pair<Repeats, const char *> Platforms[]
+    = {{Repeats::Marked, "marked pairs"}, {Repeats::Unmarked, "unmarked pairs"}, {Repeats::HalfMarked, "half marked"},
+        {Repeats::PressesOnly, "presses only"}, {Repeats::ThroughScreenReader, "through a screen reader"}};
+
 void holdKey(Qt::Key key, Qt::KeyboardModifiers modifiers, Repeats repeats)
 {
     unsigned long now = 100000;
@@ -145,6 +149,8 @@ private Q_SLOTS:
     void enterOnAFocusedButtonPressesIt();
     void aHeldKeyActsOnce_data();
     void aHeldKeyActsOnce();
+    void aHeldClearViewKeyActsOnce_data();
+    void aHeldClearViewKeyActsOnce();
     void theFirstInputFindsTheTasksDrawn_data();
     void theFirstInputFindsTheTasksDrawn();
 };
@@ -641,11 +647,8 @@ void TestEvents::aHeldKeyActsOnce_data()
         {"Alt+C, U2", true, "tabs", Qt::Key_C, true, "Label11", oneCheck},
         {"Alt+N, U2", true, "tabs", Qt::Key_N, true, "lbDEC2U2", QStringLiteral("9")},
     };
-    const std::pair<Repeats, const char *> platforms[] = {{Repeats::Marked, "marked pairs"},
-        {Repeats::Unmarked, "unmarked pairs"}, {Repeats::HalfMarked, "half marked"},
-        {Repeats::PressesOnly, "presses only"}, {Repeats::ThroughScreenReader, "through a screen reader"}};
     for (const Way &way : ways) {
-        for (const auto &[repeats, platform] : platforms) {
+        for (const auto &[repeats, platform] : Platforms) {
             QTest::addRow("%s, %s", way.name, platform)
                 << way.u2 << QString::fromLatin1(way.focus) << int(way.key) << way.alt << int(repeats)
                 << QString::fromLatin1(way.label) << way.after;
@@ -707,6 +710,49 @@ void TestEvents::aHeldKeyActsOnce()
         }
         QTRY_COMPARE(trainer.text(qPrintable(label)), QStringLiteral("Wynik: 0/4"));
     }
+}
+
+void TestEvents::aHeldClearViewKeyActsOnce_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("repeats");
+    for (const char *focus : {"edU2V", "CheckBox9", "tabs"}) {
+        for (const auto &[repeats, platform] : Platforms)
+            QTest::addRow("%s, %s", focus, platform) << QString::fromLatin1(focus) << int(repeats);
+    }
+}
+
+// F4 held turns the clear view on once, instead of flickering it on and
+// off; the next press turns it off.
+void TestEvents::aHeldClearViewKeyActsOnce()
+{
+    QFETCH(QString, focus);
+    QFETCH(int, repeats);
+    Trainer trainer;
+    QVERIFY(trainer.start(5, 3, 4));
+    QWidget *focused
+        = focus == QLatin1String("tabs") ? trainer.child<QTabWidget>("PageControl1")->tabBar() : trainer.child(focus);
+    focused->setFocus();
+    QVERIFY(focused->hasFocus());
+    auto *announcer = trainer.form->findChild<Announcer *>();
+    QVERIFY(announcer);
+    QSignalSpy said(announcer, &Announcer::announced);
+
+    holdKey(Qt::Key_F4, Qt::NoModifier, Repeats(repeats));
+    QVERIFY(trainer.form->ClearView());
+    // Turned on once, not on and off seven times over.
+    QCOMPARE(said.count(), 1);
+    if (Repeats(repeats) == Repeats::ThroughScreenReader) {
+        if (overrideOnly(Qt::Key_F4, Qt::NoModifier, 101200, false))
+            sendCopy(QEvent::KeyPress, Qt::Key_F4, Qt::NoModifier, false);
+        sendCopy(QEvent::KeyRelease, Qt::Key_F4, Qt::NoModifier, false);
+    } else {
+        sendKey(QEvent::KeyPress, Qt::Key_F4, Qt::NoModifier, 101200, false);
+        sendKey(QEvent::KeyRelease, Qt::Key_F4, Qt::NoModifier, 101280, false);
+    }
+    QVERIFY(!trainer.form->ClearView());
+    // Nothing was typed into the answer box.
+    QVERIFY(trainer.child<QLineEdit>("edU2V")->text().isEmpty());
 }
 
 void TestEvents::theFirstInputFindsTheTasksDrawn_data()

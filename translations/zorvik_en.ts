@@ -180,6 +180,16 @@
         <extracomment>The results page, spoken: the countdown or the grade (%1, %2) of each drill.</extracomment>
         <translation>Results. BIN HEX: %1. U2: %2.</translation>
     </message>
+    <message>
+        <source>Widok wyraźny włączony.</source>
+        <extracomment>Said when the pupil turns on the clear view (F4): stronger colours and a tick or a cross after each expected answer shown.</extracomment>
+        <translation>Clear view on.</translation>
+    </message>
+    <message>
+        <source>Widok wyraźny wyłączony.</source>
+        <extracomment>Said when the pupil turns the clear view off again (F4).</extracomment>
+        <translation>Clear view off.</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -42,17 +42,44 @@ private:
 // A label that sizes itself to its caption, as the layout's labels do.
 // A QLabel outside a layout keeps its size when its text changes, which
 // would leave the grade labels off-centre and clip longer texts.
+//
+// It can also mark its caption right or wrong, with a tick or a cross drawn
+// after it in the caption's colour, so that the verdict does not rest on
+// the colour alone. The mark is drawn, not written: the caption stays what
+// the drill compares and what a screen reader reads, which says the
+// verdict itself, and no font is needed for the signs.
 class AutoSizeLabel : public QLabel
 {
     Q_OBJECT
 
 public:
+    enum class Mark { None, Right, Wrong };
+
     explicit AutoSizeLabel(QWidget *parent = nullptr);
 
     // Sets the text and the size to fit it; emits captionChanged only on a
     // real change, so handlers that write the current text end their chain.
     void setCaption(const QString &caption);
 
+    Mark mark() const { return m_mark; }
+    // Draws the mark after the caption, or none, and makes room for it.
+    void setMark(Mark mark);
+    // Where the mark is drawn, in the label's coordinates; empty without one.
+    QRect markRect() const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 Q_SIGNALS:
     void captionChanged();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    // The mark's square and the gap before it, for the label's font.
+    int markSide() const;
+    int markGap() const;
+
+    Mark m_mark = Mark::None;
 };

@@ -45,6 +45,7 @@ bool HeldKeyFilter::Acts(const QKeyEvent &event)
     case Qt::Key_Space:
     case Qt::Key_Select:
     case Qt::Key_F2:
+    case Qt::Key_F4:
     case Qt::Key_Escape:
         return true;
     default:

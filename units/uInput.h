@@ -12,7 +12,7 @@ class QWidget;
 
 // Lets a held key act once. A key that acts in the window (Enter or
 // Return, which checks in an answer box and presses a focused button;
-// Space, which presses a focused button or ticks a bit box; F2; Escape; and
+// Space, which presses a focused button or ticks a bit box; F2; F4; Escape; and
 // every key pressed with Alt, the mnemonics) acts on its first press only,
 // however long it is held: a pupil who leans on Enter, or a stuck key,
 // must not run dozens of checks. Every key that only types goes on

@@ -90,6 +90,9 @@ TForm1::TForm1(std::unique_ptr<RandomSource> random, QWidget *parent)
 {
     // Qt keeps its first answer for each widget, so the factory comes first.
     QAccessible::installFactory(FormAccessible);
+    // Before the layout, whose panels and coloured labels take the roles
+    // they do not set from this.
+    setPalette(LayoutPalette(style()));
     SetUpLayout();
     ApplyFontPixelSizes(this);
     // uic keeps only the size of the top-level geometry, not its place.
@@ -129,6 +132,10 @@ TForm1::TForm1(std::unique_ptr<RandomSource> random, QWidget *parent)
     // F2 is free everywhere in the window, in a screen reader's keys and in a
     // browser's.
     connect(new QShortcut(QKeySequence(Qt::Key_F2), this), &QShortcut::activated, this, &TForm1::SayAgain);
+    // F4, beside it, is as free.
+    connect(new QShortcut(QKeySequence(Qt::Key_F4), this), &QShortcut::activated, this,
+        [this] { SetClearView(!m_clearView); });
+    m_scoreColour = Label2->palette().color(QPalette::WindowText);
 
     edHEX->installEventFilter(this);
     edU2V->installEventFilter(this);
@@ -329,13 +336,11 @@ void TForm1::Button2Click()
     const Score before {FC, FN};
     CountCheck(FN, FC);
     const bool bitsRight = BitsRight(TextOf(Label4), FB1);
-    if (bitsRight) {
+    if (bitsRight)
         ++FC;
-        SetFontColor(Label5, RightBitsColour);
-    } else {
+    else
         Timer1->setInterval(LongPause);
-        SetFontColor(Label5, WrongAnswerColour);
-    }
+    ShowVerdict(Label5, bitsRight);
     Label5->setCaption(Caption(FB1));
     Label5->show();
     Label6->setCaption(Caption(FH));
@@ -343,13 +348,11 @@ void TForm1::Button2Click()
     edHEX->setText(Caption(HexAnswer(TextOf(edHEX))));
     // Judged as the box shows it after the write-back.
     const bool hexRight = HexRight(TextOf(edHEX), FH);
-    if (hexRight) {
+    if (hexRight)
         ++FC;
-        SetFontColor(Label6, RightHexColour);
-    } else {
+    else
         Timer1->setInterval(LongPause);
-        SetFontColor(Label6, WrongAnswerColour);
-    }
+    ShowVerdict(Label6, hexRight);
     Timer1->setEnabled(true);
     ShowScore(FC, FN, Label2, lbOcena);
     m_lastBinHexCheck = SpokenBinHexCheck({bitsRight, FB1}, {hexRight, FH}, before, {FC, FN});
@@ -395,22 +398,17 @@ void TForm1::bbCheckClick()
     const Score before {FL, FG};
     CountCheck(FG, FL);
     const bool bitsRight = BitsRight(TextOf(lbU2_MY), TextOf(lbU2_OK));
-    if (bitsRight) {
-        SetFontColor(lbU2_OK, RightBitsColour);
+    if (bitsRight)
         ++FL;
-    } else {
-        SetFontColor(lbU2_OK, WrongAnswerColour);
+    else
         Timer2->setInterval(LongPause);
-    }
+    ShowVerdict(lbU2_OK, bitsRight);
     lbU2_OK->show();
     // A wrong decimal answer alone keeps the pause short.
     const bool decimalRight = DecimalRight(TextOf(edU2V), TextOf(lbDec_));
-    if (decimalRight) {
+    if (decimalRight)
         ++FL;
-        SetFontColor(lbDec_, RightDecimalColour);
-    } else {
-        SetFontColor(lbDec_, WrongAnswerColour);
-    }
+    ShowVerdict(lbDec_, decimalRight);
     lbDec_->show();
     Timer2->setEnabled(true);
     ShowScore(FL, FG, Label11, lbOcena1);
@@ -464,6 +462,48 @@ void TForm1::SayAgain()
     m_announcer->announce(message);
 }
 
+void TForm1::ShowVerdict(AutoSizeLabel *answer, bool right)
+{
+    m_verdicts.insert(answer, right);
+    PaintVerdict(answer);
+}
+
+void TForm1::PaintVerdict(AutoSizeLabel *answer)
+{
+    const auto verdict = m_verdicts.constFind(answer);
+    if (verdict == m_verdicts.constEnd())
+        return;
+    const bool right = *verdict;
+    if (right)
+        SetFontColor(answer,
+            answer == Label6       ? RightHexColour
+                : answer == lbDec_ ? RightDecimalColour
+                                   : RightBitsColour);
+    else if (m_clearView)
+        SetFontColor(answer, answer == lbDec_ ? ClearWrongOnDark : ClearWrongOnLight);
+    else
+        SetFontColor(answer, WrongAnswerColour);
+    using Mark = AutoSizeLabel::Mark;
+    answer->setMark(!m_clearView ? Mark::None : right ? Mark::Right : Mark::Wrong);
+}
+
+void TForm1::SetClearView(bool on)
+{
+    if (on == m_clearView)
+        return;
+    m_clearView = on;
+    for (AutoSizeLabel *answer : {Label5, Label6, lbU2_OK, lbDec_})
+        PaintVerdict(answer);
+    // The score lines are red on light panels, too weak for the clear view.
+    for (AutoSizeLabel *score : {Label2, Label11})
+        SetFontColor(score, on ? ClearWrongOnLight : m_scoreColour);
+    for (BitBox *box : findChildren<BitBox *>())
+        box->setClearView(on);
+    for (AnswerBox *box : findChildren<AnswerBox *>())
+        box->setClearView(on);
+    m_announcer->announce(SpokenClearView(on));
+}
+
 void TForm1::lbOcenaChangeBounds()
 {
     lbOcena->move((Panel2->width() - lbOcena->width()) / 2, lbOcena->y());
@@ -493,6 +533,14 @@ void TForm1::MakeRoomForCaptions()
         if (const int end = caption->geometry().right(); end >= box->x())
             box->setGeometry(box->geometry().adjusted(end + 1 + Gap - box->x(), 0, 0, 0));
     }
+}
+
+void TForm1::changeEvent(QEvent *event)
+{
+    // Another style brings its own light colours.
+    if (event->type() == QEvent::StyleChange)
+        setPalette(LayoutPalette(style()));
+    QWidget::changeEvent(event);
 }
 
 void TForm1::showEvent(QShowEvent *event)

@@ -3,11 +3,13 @@
 #pragma once
 
 #include "uAccess.h"
+#include "uClearView.h"
 #include "uControls.h"
 #include "uInput.h"
 #include "uRandom.h"
 #include "uRules.h"
 
+#include <QHash>
 #include <QWidget>
 
 #include <cstdint>
@@ -65,7 +67,14 @@ public:
     // results page, then the last check's result on this task. F2.
     void SayAgain();
 
+    // For a pupil who sees poorly or mixes up colours (uClearView.h): the
+    // verdicts marked as well as coloured, every text and edge in strong
+    // contrast. It stays for the lesson, whatever the pupil does. F4.
+    bool ClearView() const { return m_clearView; }
+    void SetClearView(bool on);
+
 protected:
+    void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -99,6 +108,11 @@ private:
     // The score line and grade, shared by both drills.
     static void ShowScore(std::int32_t earned, std::int32_t possible, AutoSizeLabel *score, AutoSizeLabel *grade);
     std::int8_t DrawU2();
+    // Shows an expected answer in the colour, and in the clear view with the
+    // mark, of the pupil's result; PaintVerdict shows the last one again in
+    // the view of the moment.
+    void ShowVerdict(AutoSizeLabel *answer, bool right);
+    void PaintVerdict(AutoSizeLabel *answer);
 
     // What a screen reader says of the page: its task, or the grades.
     QString PageMessage(const QWidget *page) const;
@@ -111,15 +125,15 @@ private:
 
     QWidget *TabSheet1 = nullptr;
     AutoSizeLabel *Label1 = nullptr;
-    QCheckBox *CheckBox1 = nullptr;
-    QCheckBox *CheckBox2 = nullptr;
-    QCheckBox *CheckBox3 = nullptr;
-    QCheckBox *CheckBox4 = nullptr;
-    QCheckBox *CheckBox5 = nullptr;
-    QCheckBox *CheckBox6 = nullptr;
-    QCheckBox *CheckBox7 = nullptr;
-    QCheckBox *CheckBox8 = nullptr;
-    QLineEdit *edHEX = nullptr;
+    BitBox *CheckBox1 = nullptr;
+    BitBox *CheckBox2 = nullptr;
+    BitBox *CheckBox3 = nullptr;
+    BitBox *CheckBox4 = nullptr;
+    BitBox *CheckBox5 = nullptr;
+    BitBox *CheckBox6 = nullptr;
+    BitBox *CheckBox7 = nullptr;
+    BitBox *CheckBox8 = nullptr;
+    AnswerBox *edHEX = nullptr;
     AutoSizeLabel *Label6 = nullptr;
     QPushButton *Button2 = nullptr;
     QPushButton *Button1 = nullptr;
@@ -131,18 +145,18 @@ private:
 
     QWidget *TabSheet2 = nullptr;
     AutoSizeLabel *lbDEC2U2 = nullptr;
-    QCheckBox *CheckBox9 = nullptr;
-    QCheckBox *CheckBox10 = nullptr;
-    QCheckBox *CheckBox11 = nullptr;
-    QCheckBox *CheckBox12 = nullptr;
-    QCheckBox *CheckBox13 = nullptr;
-    QCheckBox *CheckBox14 = nullptr;
-    QCheckBox *CheckBox15 = nullptr;
-    QCheckBox *CheckBox16 = nullptr;
+    BitBox *CheckBox9 = nullptr;
+    BitBox *CheckBox10 = nullptr;
+    BitBox *CheckBox11 = nullptr;
+    BitBox *CheckBox12 = nullptr;
+    BitBox *CheckBox13 = nullptr;
+    BitBox *CheckBox14 = nullptr;
+    BitBox *CheckBox15 = nullptr;
+    BitBox *CheckBox16 = nullptr;
     AutoSizeLabel *lbU2_MY = nullptr;
     AutoSizeLabel *lbU2_OK = nullptr;
     AutoSizeLabel *LbU2 = nullptr;
-    QLineEdit *edU2V = nullptr;
+    AnswerBox *edU2V = nullptr;
     AutoSizeLabel *lbDec_ = nullptr;
     AutoSizeLabel *lbOcena1 = nullptr;
     QPushButton *bbCheck = nullptr;
@@ -176,6 +190,11 @@ private:
     QPointer<FirstInput> m_firstInput = new FirstInput(this);
     HeldKeyFilter *const m_heldKeys = new HeldKeyFilter(this);
     bool m_pagesFitted = false;
+    bool m_clearView = false;
+    // The last verdict on each expected answer: right or wrong.
+    QHash<const AutoSizeLabel *, bool> m_verdicts;
+    // The score lines' colour in the layout, for the view without contrast.
+    QColor m_scoreColour;
     // Where the layout puts the results page's grades (both at one x).
     int m_gradeCopyX = 0;
 };

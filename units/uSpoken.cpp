@@ -159,3 +159,13 @@ QString SpokenResults(Score binHex, Score u2)
     //: each drill.
     return Spoken::tr("Wyniki. BIN HEX: %1. U2: %2.").arg(SpokenStanding(binHex), SpokenStanding(u2));
 }
+
+QString SpokenClearView(bool on)
+{
+    if (on)
+        //: Said when the pupil turns on the clear view (F4): stronger colours
+        //: and a tick or a cross after each expected answer shown.
+        return Spoken::tr("Widok wyraźny włączony.");
+    //: Said when the pupil turns the clear view off again (F4).
+    return Spoken::tr("Widok wyraźny wyłączony.");
+}

@@ -54,3 +54,6 @@ QString SpokenU2Check(const CheckHalf &bits, const CheckHalf &decimal, Score bef
 
 // The results page: both drills' countdowns or grades.
 QString SpokenResults(Score binHex, Score u2);
+
+// The clear view turned on or off (F4).
+QString SpokenClearView(bool on);

@@ -1,0 +1,75 @@
+// SPDX-FileCopyrightText: 2026 Zorvik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QCheckBox>
+#include <QColor>
+#include <QLineEdit>
+
+class QPainter;
+class QStyle;
+
+// The clear view, for pupils who see poorly or mix up colours: every text
+// at least 4.5:1 on its panel, right and wrong told apart by a mark as well
+// as a colour, the boxes' edges and the focus at least 3:1. The window
+// turns it on and off; the controls here draw their part of it.
+
+// The colour of a wrong answer in the clear view, on the light panels and
+// on the dark one. Dark red against the navy and black of a right answer,
+// pink against its yellow: apart in lightness and along the blue-yellow
+// axis, which the common colour deficiencies keep.
+extern const QColor ClearWrongOnLight;
+extern const QColor ClearWrongOnDark;
+
+// The contrast of two colours as the accessibility guidelines count it,
+// from 1 (none) to 21 (black on white).
+double ContrastRatio(const QColor &a, const QColor &b);
+
+// The palette of the style's own light colours, every role of every group
+// set, so that nothing of a system colour scheme reaches the window: the
+// layout's panels and texts were chosen against these, and under a dark
+// scheme its uncoloured texts would turn white on the light panels.
+QPalette LayoutPalette(const QStyle *style);
+
+// Draws a box's edge in the clear view: one pixel that stands out from the
+// panel, or, when the box has the focus, a ring of three that stands out
+// from the panel and from the box's white inside.
+void PaintClearEdge(QPainter &painter, const QRect &box, const QColor &panel, bool focused);
+
+// A bit box whose indicator has a clear edge in the clear view.
+class BitBox : public QCheckBox
+{
+    Q_OBJECT
+
+public:
+    explicit BitBox(QWidget *parent = nullptr);
+
+    bool clearView() const { return m_clearView; }
+    void setClearView(bool on);
+    // The indicator, in the box's coordinates.
+    QRect indicatorRect() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    bool m_clearView = false;
+};
+
+// An answer box with a clear edge in the clear view.
+class AnswerBox : public QLineEdit
+{
+    Q_OBJECT
+
+public:
+    explicit AnswerBox(QWidget *parent = nullptr);
+
+    bool clearView() const { return m_clearView; }
+    void setClearView(bool on);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    bool m_clearView = false;
+};
