@@ -98,6 +98,13 @@ if(BUILD_TESTING)
         COMMAND ${ZORVIK_NODE} ${zorvik_web_driver}/faults.mjs ${CMAKE_CURRENT_BINARY_DIR}/site
             ${CMAKE_COMMAND} ${CMAKE_CURRENT_SOURCE_DIR})
     set_tests_properties(web_faults PROPERTIES LABELS "web;system" TIMEOUT 600)
+    # The clear view from the address (?view=clear) and from the browser's
+    # wish for more contrast, and the page sharp at the browser's 200 %
+    # zoom (tests/web/clearview.mjs), with its pictures left in clearview/.
+    add_test(NAME web_clearview
+        COMMAND ${ZORVIK_NODE} ${zorvik_web_driver}/clearview.mjs ${CMAKE_CURRENT_BINARY_DIR}/site
+            ${CMAKE_CURRENT_BINARY_DIR}/clearview)
+    set_tests_properties(web_clearview PROPERTIES LABELS "web;system" TIMEOUT 600)
     # The page in Firefox ESR and in WebKit, on an X display of the
     # test's own: the window drawn, a check by keys, a click, the live
     # regions and the focus report, ?lang=en, a visit with the server

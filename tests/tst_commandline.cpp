@@ -1,5 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Zorvik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "uCommandLine.h"
+
 #include <QProcess>
 #include <QTest>
 
@@ -12,6 +14,8 @@ class TestCommandLine : public QObject
 private Q_SLOTS:
     void answersWithoutADisplay_data();
     void answersWithoutADisplay();
+    void choosesTheClearView_data();
+    void choosesTheClearView();
 };
 
 void TestCommandLine::answersWithoutADisplay_data()
@@ -28,8 +32,9 @@ void TestCommandLine::answersWithoutADisplay_data()
     const QStringList none;
     QTest::newRow("--help") << QStringList {QStringLiteral("--help")} << QStringLiteral("en") << 0
                             << QStringList {QStringLiteral("Usage: "), QStringLiteral("-h, --help"),
-                                   QStringLiteral("-v, --version"), options, QStringLiteral("--platform <name>"),
-                                   QStringLiteral("--style <name>"), QStringLiteral("--reverse")}
+                                   QStringLiteral("-v, --version"), options, QStringLiteral("--clear-view"),
+                                   QStringLiteral("--platform <name>"), QStringLiteral("--style <name>"),
+                                   QStringLiteral("--reverse")}
                             << none;
     QTest::newRow("-h, in Polish") << QStringList {QStringLiteral("-h")} << QStringLiteral("pl") << 0
                                    << QStringList {QStringLiteral("Pokazuje tę pomoc."),
@@ -98,4 +103,25 @@ void TestCommandLine::answersWithoutADisplay()
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)
+void TestCommandLine::choosesTheClearView_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("clearView");
+    QTest::newRow("nothing") << QStringList() << false;
+    QTest::newRow("--clear-view") << QStringList {QStringLiteral("--clear-view")} << true;
+    QTest::newRow("-clear-view, with a language")
+        << QStringList {QStringLiteral("--language"), QStringLiteral("uk"), QStringLiteral("-clear-view")} << true;
+    QTest::newRow("a language alone") << QStringList {QStringLiteral("--language=en")} << false;
+}
+
+// The window starts in the clear view when the command line asks for it.
+void TestCommandLine::choosesTheClearView()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, clearView);
+    const CommandLine read = ReadCommandLine(QStringList {QStringLiteral("zorvik")} + arguments);
+    QCOMPARE(read.action, CommandLine::Action::Run);
+    QCOMPARE(read.clearView, clearView);
+}
+
 #include "tst_commandline.moc"

@@ -61,6 +61,11 @@
         <source>Pokazuje wersję programu.</source>
         <translation>Shows the program&apos;s version.</translation>
     </message>
+    <message>
+        <source>Widok wyraźny: mocniejsze kolory i znak przy każdej odpowiedzi (w oknie F4).</source>
+        <extracomment>The option --clear-view in &quot;zorvik --help&quot;; F4 turns the same view on and off in the window.</extracomment>
+        <translation>The clear view: stronger colours and a mark by each answer (F4 in the window).</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>

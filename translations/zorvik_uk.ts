@@ -61,6 +61,11 @@
         <source>Pokazuje wersję programu.</source>
         <translation>Показує версію програми.</translation>
     </message>
+    <message>
+        <source>Widok wyraźny: mocniejsze kolory i znak przy każdej odpowiedzi (w oknie F4).</source>
+        <extracomment>The option --clear-view in &quot;zorvik --help&quot;; F4 turns the same view on and off in the window.</extracomment>
+        <translation>Чіткий вигляд: яскравіші кольори й позначка біля кожної відповіді (у вікні F4).</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>

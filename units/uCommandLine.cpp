@@ -21,6 +21,7 @@ namespace {
 const QString HelpOption = QStringLiteral("help");
 const QString VersionOption = QStringLiteral("version");
 const QString LanguageOption = QStringLiteral("language");
+const QString ClearViewOption = QStringLiteral("clear-view");
 const QString PlatformOption = QStringLiteral("platform");
 const QString StyleOption = QStringLiteral("style");
 const QString ReverseOption = QStringLiteral("reverse");
@@ -98,6 +99,9 @@ void AddOptions(QCommandLineParser &parser)
     parser.addOption({LanguageOption, CommandLine::tr("Okno w tym języku: %1.").arg(languages),
         //: The value of --language in "zorvik --help".
         CommandLine::tr("język")});
+    //: The option --clear-view in "zorvik --help"; F4 turns the same view on and off in the window.
+    parser.addOption({ClearViewOption,
+        CommandLine::tr("Widok wyraźny: mocniejsze kolory i znak przy każdej odpowiedzi (w oknie F4).")});
     //: Qt's option -platform in "zorvik --help".
     parser.addOption({PlatformOption, CommandLine::tr("Platforma okna (wtyczka Qt), np. xcb, wayland lub offscreen."),
         //: The value of -platform and -style in "zorvik --help".
@@ -156,6 +160,7 @@ CommandLine ReadCommandLine(const QStringList &arguments)
     // one given wins, as with most options.
     const QString languageValue = parser.isSet(LanguageOption) ? parser.values(LanguageOption).constLast() : QString();
     result.language = WindowLanguageOf(languageValue);
+    result.clearView = parser.isSet(ClearViewOption);
     if (parser.isSet(HelpOption)) {
         result.action = CommandLine::Action::ShowHelp;
         return result;

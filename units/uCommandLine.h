@@ -6,8 +6,8 @@
 #include <QString>
 #include <QStringList>
 
-// What the command line asks of the program. It takes --language, --help
-// and --version, and of Qt's own options only those that choose how the
+// What the command line asks of the program. It takes --language,
+// --clear-view, --help and --version, and of Qt's own options only those that choose how the
 // window is drawn, which administrators and tests use: -platform, -style
 // (each with a plug-in's name) and -reverse. Every other option of Qt's is
 // refused with the unknown ones: several read a file (-stylesheet,
@@ -22,6 +22,8 @@ public:
     Action action = Action::Run;
     // The language --language chose, empty for the desktop's.
     QString language;
+    // --clear-view: the window starts in the clear view.
+    bool clearView = false;
     // Why the command line is refused, in the window's language.
     QString error;
 };

@@ -6,6 +6,10 @@
 #include <QCoreApplication>
 #include <QWidget>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 void InstallLayoutFonts()
 {
     // The system's fonts serve.
@@ -20,6 +24,18 @@ void ReachScreenReaders(QWidget &, const QLocale &)
 {
     // Qt's accessibility reaches them itself (AT-SPI, UI Automation), and
     // the window's language with them.
+}
+
+bool SystemAsksForClearView()
+{
+#ifdef Q_OS_WIN
+    HIGHCONTRASTW contrast {};
+    contrast.cbSize = sizeof(contrast);
+    return SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof(contrast), &contrast, 0)
+        && (contrast.dwFlags & HCF_HIGHCONTRASTON) != 0;
+#else
+    return false;
+#endif
 }
 
 void EndProgram()

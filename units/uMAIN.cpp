@@ -133,8 +133,10 @@ TForm1::TForm1(std::unique_ptr<RandomSource> random, QWidget *parent)
     // browser's.
     connect(new QShortcut(QKeySequence(Qt::Key_F2), this), &QShortcut::activated, this, &TForm1::SayAgain);
     // F4, beside it, is as free.
-    connect(new QShortcut(QKeySequence(Qt::Key_F4), this), &QShortcut::activated, this,
-        [this] { SetClearView(!m_clearView); });
+    connect(new QShortcut(QKeySequence(Qt::Key_F4), this), &QShortcut::activated, this, [this] {
+        SetClearView(!m_clearView);
+        m_announcer->announce(SpokenClearView(m_clearView));
+    });
     m_scoreColour = Label2->palette().color(QPalette::WindowText);
 
     edHEX->installEventFilter(this);
@@ -501,7 +503,6 @@ void TForm1::SetClearView(bool on)
         box->setClearView(on);
     for (AnswerBox *box : findChildren<AnswerBox *>())
         box->setClearView(on);
-    m_announcer->announce(SpokenClearView(on));
 }
 
 void TForm1::lbOcenaChangeBounds()

@@ -131,6 +131,19 @@ void ReachScreenReaders(QWidget &window, const QLocale &language)
     watcher->refresh();
 }
 
+bool SystemAsksForClearView()
+{
+    const emscripten::val window = emscripten::val::global("window");
+    for (const char *query : {"(prefers-contrast: more)", "(forced-colors: active)"}) {
+        if (window.call<emscripten::val>("matchMedia", std::string(query))["matches"].as<bool>())
+            return true;
+    }
+    // The address, as a teacher may give it to a class: ?view=clear.
+    const emscripten::val search = emscripten::val::global("URLSearchParams").new_(window["location"]["search"]);
+    const emscripten::val view = search.call<emscripten::val>("get", std::string("view"));
+    return view.isString() && view.as<std::string>() == "clear";
+}
+
 void EndProgram()
 {
     // The browser keeps running the program whatever it asks: the window

@@ -25,6 +25,14 @@ void ShowProgramWindow(QWidget &window);
 // not reach them (the browser), in the window's language.
 void ReachScreenReaders(QWidget &window, const QLocale &language);
 
+// Whether the pupil's system asks for strong contrast, so that the window
+// starts in the clear view: Windows in its high-contrast mode; a browser
+// whose page prefers more contrast or forces its colours (prefers-contrast:
+// more, forced-colors: active), or whose address asks (?view=clear). Linux
+// desktops keep their contrast setting where Qt 6.4 does not read it; there
+// the desktop entry's action and the start option serve. Read at the start.
+bool SystemAsksForClearView();
+
 // Ends the program, as Escape in an answer box does. A browser tab cannot
 // end a program: there the lesson ends instead, the window closes and the
 // page says so, with a way to start again.

@@ -33,7 +33,7 @@ QIcon WindowIcon()
 
 } // namespace
 
-int RunProgram(const QString &language)
+int RunProgram(const QString &language, bool clearView)
 {
     // The icons are compiled into this static library; a resource file that
     // nothing names would be left out of the program by the linker.
@@ -52,6 +52,7 @@ int RunProgram(const QString &language)
 
     InstallLayoutFonts();
     TForm1 Form1;
+    Form1.SetClearView(clearView || SystemAsksForClearView());
     ShowProgramWindow(Form1);
     ReachScreenReaders(Form1, windowLanguage);
     return QApplication::exec();

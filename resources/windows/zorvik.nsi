@@ -77,6 +77,15 @@ Var ForeignFile
 LangString ZorvikSummary ${LANG_ENGLISH} "${SUMMARY_EN}"
 LangString ZorvikSummary ${LANG_POLISH} "${SUMMARY_PL}"
 LangString ZorvikSummary ${LANG_UKRAINIAN} "${SUMMARY_UK}"
+LangString ZorvikClearView ${LANG_ENGLISH} "${SHORTCUT_CLEAR_EN}"
+LangString ZorvikClearView ${LANG_POLISH} "${SHORTCUT_CLEAR_PL}"
+LangString ZorvikClearView ${LANG_UKRAINIAN} "${SHORTCUT_CLEAR_UK}"
+LangString ZorvikClearViewSummary ${LANG_ENGLISH} \
+    "Zorvik in the clear view: stronger colours, each answer marked right or wrong"
+LangString ZorvikClearViewSummary ${LANG_POLISH} \
+    "Zorvik w widoku wyraźnym: mocniejsze kolory, każda odpowiedź oznaczona jako dobra lub zła"
+LangString ZorvikClearViewSummary ${LANG_UKRAINIAN} \
+    "Zorvik у чіткому вигляді: яскравіші кольори, кожна відповідь позначена як правильна чи ні"
 LangString ZorvikUninstallText ${LANG_ENGLISH} \
     "Zorvik ${VERSION} will be removed from the folder below (its files ${OWN_LIST}), with its \
 Start-menu entries. Any other files in the folder stay. $(^ClickUninstall)"
@@ -127,6 +136,12 @@ VIProductVersion "${VERSION}.0"
 !define SHORTCUT_PL "$SMPROGRAMS\Zorvik (polski).lnk"
 !define SHORTCUT_UK "$SMPROGRAMS\Zorvik (українська).lnk"
 !define SHORTCUT_EN "$SMPROGRAMS\Zorvik (English).lnk"
+; The clear view's entry (--clear-view, for a pupil who sees poorly or mixes
+; up colours) is named in the installer's language; the uninstaller, which
+; may speak another, deletes it under each of its names.
+!define SHORTCUT_CLEAR_EN "$SMPROGRAMS\Zorvik (clear view).lnk"
+!define SHORTCUT_CLEAR_PL "$SMPROGRAMS\Zorvik (widok wyraźny).lnk"
+!define SHORTCUT_CLEAR_UK "$SMPROGRAMS\Zorvik (чіткий вигляд).lnk"
 
 ; Whether the folders $1 and $2 are one: sets $0 to 1 if so, else 0. The
 ; same folder may be written with another case, a trailing backslash or a
@@ -246,6 +261,8 @@ Section "Zorvik"
         SW_SHOWNORMAL "" "Zorvik українською: ${SUMMARY_UK}"
     CreateShortcut "${SHORTCUT_EN}" "$INSTDIR\${PROGRAM_FILE}" "--language en" "$INSTDIR\${PROGRAM_FILE}" 0 \
         SW_SHOWNORMAL "" "Zorvik in English: ${SUMMARY_EN}"
+    CreateShortcut "$(ZorvikClearView)" "$INSTDIR\${PROGRAM_FILE}" "--clear-view" "$INSTDIR\${PROGRAM_FILE}" 0 \
+        SW_SHOWNORMAL "" "$(ZorvikClearViewSummary)"
 
     WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "Zorvik"
     WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
@@ -277,6 +294,9 @@ Section "Uninstall"
         Delete "${SHORTCUT_PL}"
         Delete "${SHORTCUT_UK}"
         Delete "${SHORTCUT_EN}"
+        Delete "${SHORTCUT_CLEAR_EN}"
+        Delete "${SHORTCUT_CLEAR_PL}"
+        Delete "${SHORTCUT_CLEAR_UK}"
     ${EndIf}
     Delete "$INSTDIR\${PROGRAM_FILE}"
     Delete "$INSTDIR\${LICENCE_FILE}"

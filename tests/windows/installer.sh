@@ -200,6 +200,7 @@ readonly SHORTCUTS=(
     'Zorvik (polski)|--language pl|Zorvik po polsku: ćwiczenia '
     'Zorvik (українська)|--language uk|Zorvik українською: вправи '
     'Zorvik (English)|--language en|Zorvik in English: drill '
+    'Zorvik (clear view)|--clear-view|Zorvik in the clear view: '
 )
 
 # The files the installer puts into its folder, in the order ls -A sorts
