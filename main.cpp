@@ -13,5 +13,5 @@ int main(int argc, char *argv[])
     if (commandLine.action != CommandLine::Action::Run)
         return AnswerCommandLine(commandLine, argc, argv);
     QApplication application(argc, argv);
-    return RunProgram(commandLine.language, commandLine.clearView);
+    return RunProgram(commandLine);
 }

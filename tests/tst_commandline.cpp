@@ -14,8 +14,8 @@ class TestCommandLine : public QObject
 private Q_SLOTS:
     void answersWithoutADisplay_data();
     void answersWithoutADisplay();
-    void choosesTheClearView_data();
-    void choosesTheClearView();
+    void choosesTheView_data();
+    void choosesTheView();
 };
 
 void TestCommandLine::answersWithoutADisplay_data()
@@ -68,6 +68,13 @@ void TestCommandLine::answersWithoutADisplay_data()
         << QStringLiteral("en") << 2 << none
         << QStringList {QStringLiteral(
                "The option -platform takes only a plug-in's name, not “offscreen:configfile=/dev/zero”.")};
+    QTest::newRow("a zoom too small")
+        << QStringList {QStringLiteral("--zoom"), QStringLiteral("50")} << QStringLiteral("en") << 2 << none
+        << QStringList {QStringLiteral("The option --zoom takes a number from 100 to 300, not “50”."),
+               QStringLiteral("--zoom <percent>")};
+    QTest::newRow("a zoom that is not a number")
+        << QStringList {QStringLiteral("--zoom=+200")} << QStringLiteral("pl") << 2 << none
+        << QStringList {QStringLiteral("Opcja --zoom przyjmuje liczbę od 100 do 300, nie „+200”.")};
     QTest::newRow("a file to open") << QStringList {QStringLiteral("lesson.txt")} << QStringLiteral("en") << 2 << none
                                     << QStringList {QStringLiteral("The program takes no arguments: “lesson.txt”.")};
 }
@@ -103,25 +110,34 @@ void TestCommandLine::answersWithoutADisplay()
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)
-void TestCommandLine::choosesTheClearView_data()
+void TestCommandLine::choosesTheView_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<bool>("clearView");
-    QTest::newRow("nothing") << QStringList() << false;
-    QTest::newRow("--clear-view") << QStringList {QStringLiteral("--clear-view")} << true;
-    QTest::newRow("-clear-view, with a language")
-        << QStringList {QStringLiteral("--language"), QStringLiteral("uk"), QStringLiteral("-clear-view")} << true;
-    QTest::newRow("a language alone") << QStringList {QStringLiteral("--language=en")} << false;
+    QTest::addColumn<int>("zoom");
+    QTest::newRow("nothing") << QStringList() << false << 100;
+    QTest::newRow("--clear-view") << QStringList {QStringLiteral("--clear-view")} << true << 100;
+    QTest::newRow("-clear-view, with a language") << QStringList {QStringLiteral("--language"), QStringLiteral("uk"),
+        QStringLiteral("-clear-view")} << true << 100;
+    QTest::newRow("a language alone") << QStringList {QStringLiteral("--language=en")} << false << 100;
+    QTest::newRow("--zoom 200") << QStringList {QStringLiteral("--zoom"), QStringLiteral("200")} << false << 200;
+    QTest::newRow("--zoom=300 and the clear view")
+        << QStringList {QStringLiteral("--zoom=300"), QStringLiteral("--clear-view")} << true << 300;
+    QTest::newRow("--zoom between the steps")
+        << QStringList {QStringLiteral("-zoom"), QStringLiteral("160")} << false << 160;
 }
 
-// The window starts in the clear view when the command line asks for it.
-void TestCommandLine::choosesTheClearView()
+// The window starts in the clear view, or larger, when the command line
+// asks for it.
+void TestCommandLine::choosesTheView()
 {
     QFETCH(QStringList, arguments);
     QFETCH(bool, clearView);
+    QFETCH(int, zoom);
     const CommandLine read = ReadCommandLine(QStringList {QStringLiteral("zorvik")} + arguments);
     QCOMPARE(read.action, CommandLine::Action::Run);
     QCOMPARE(read.clearView, clearView);
+    QCOMPARE(read.zoom, zoom);
 }
 
 #include "tst_commandline.moc"

@@ -6,6 +6,7 @@
 // scale-1 picture. Qt reads the scale factor once, when the application
 // object is made, so this test runs at 2 and starts itself again at 1 for
 // the reference.
+#include "Sharpness.h"
 #include "Trainer.h"
 
 #include <QApplication>
@@ -125,52 +126,6 @@ Render ReadReference(const QString &folder)
         render.pages << QImage(QDir(folder).filePath(QStringLiteral("page%1.png").arg(page)))
                             .convertToFormat(QImage::Format_RGB32);
     return render;
-}
-
-int Grey(const QImage &image, int x, int y)
-{
-    return qGray(image.pixel(x, y));
-}
-
-// Detail inside the 2 x 2 pixel blocks: the mean spread of grey within
-// each block. A picture enlarged by repeating pixels has none.
-double BlockDetail(const QImage &image)
-{
-    double sum = 0;
-    int blocks = 0;
-    for (int y = 0; y + 1 < image.height(); y += 2) {
-        for (int x = 0; x + 1 < image.width(); x += 2) {
-            const auto [low, high] = std::minmax(
-                {Grey(image, x, y), Grey(image, x + 1, y), Grey(image, x, y + 1), Grey(image, x + 1, y + 1)});
-            sum += high - low;
-            ++blocks;
-        }
-    }
-    return blocks > 0 ? sum / blocks : 0;
-}
-
-// How steep the edges are: the mean of the steepest 2 % of the grey steps
-// between neighbouring pixels. A picture enlarged by smoothing has edges
-// about half as steep as the original.
-double EdgeSteepness(const QImage &image)
-{
-    std::vector<int> steps;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (x + 1 < image.width())
-                steps.push_back(std::abs(Grey(image, x + 1, y) - Grey(image, x, y)));
-            if (y + 1 < image.height())
-                steps.push_back(std::abs(Grey(image, x, y + 1) - Grey(image, x, y)));
-        }
-    }
-    if (steps.empty())
-        return 0;
-    const auto count = std::max<std::size_t>(1, steps.size() / 50);
-    std::partial_sort(steps.begin(), steps.begin() + count, steps.end(), std::greater<>());
-    double sum = 0;
-    for (std::size_t step = 0; step < count; ++step)
-        sum += steps[step];
-    return sum / count;
 }
 
 double MeanGreyDifference(const QImage &first, const QImage &second, int shift = 0)
@@ -331,12 +286,9 @@ void TestHiDpi::textAndBoxesAreDrawnAtTwiceTheResolution()
     const QImage repeated = one.scaled(one.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     const QImage smoothed = one.scaled(one.size() * 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 
-    // A scale-1 picture enlarged either repeats pixels (no detail within
-    // 2 x 2 blocks) or smooths them (edges half as steep). Drawn at scale 2,
-    // text has detail within the blocks and edges as steep as at scale 1.
-    const auto drawnAtTwice = [&](const QImage &image) {
-        return BlockDetail(image) >= BlockDetail(smoothed) / 2 && EdgeSteepness(image) >= EdgeSteepness(one) * 3 / 4;
-    };
+    // Drawn at scale 2, text has detail within the blocks and edges as
+    // steep as at scale 1 (Sharpness.h).
+    const auto drawnAtTwice = [&](const QImage &image) { return DrawnAtTwice(image, one); };
     const QString figures
         = QStringLiteral("detail %1 (repeated %2, smoothed %3), steepness %4 (scale 1 %5, smoothed %6)")
               .arg(BlockDetail(two))

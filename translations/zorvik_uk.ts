@@ -66,6 +66,21 @@
         <extracomment>The option --clear-view in &quot;zorvik --help&quot;; F4 turns the same view on and off in the window.</extracomment>
         <translation>Чіткий вигляд: яскравіші кольори й позначка біля кожної відповіді (у вікні F4).</translation>
     </message>
+    <message>
+        <source>Okno w tej wielkości, od %1 do %2 procent (w oknie Ctrl+plus, Ctrl+minus, Ctrl+0).</source>
+        <extracomment>The option --zoom in &quot;zorvik --help&quot;; %1 and %2 are the smallest and the largest size in percent.</extracomment>
+        <translation>Вікно такого розміру, від %1 до %2 відсотків (у вікні Ctrl+плюс, Ctrl+мінус, Ctrl+0).</translation>
+    </message>
+    <message>
+        <source>procent</source>
+        <extracomment>The value of --zoom in &quot;zorvik --help&quot;.</extracomment>
+        <translation>відсотки</translation>
+    </message>
+    <message>
+        <source>Opcja --zoom przyjmuje liczbę od %2 do %3, nie „%1”.</source>
+        <extracomment>%1 is the value given, %2 and %3 the smallest and the largest size in percent.</extracomment>
+        <translation>Параметр --zoom приймає число від %2 до %3, а не «%1».</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>

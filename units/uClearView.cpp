@@ -68,9 +68,9 @@ QPalette LayoutPalette(const QStyle *style)
     return palette;
 }
 
-void PaintClearEdge(QPainter &painter, const QRect &box, const QColor &panel, bool focused)
+void PaintClearEdge(QPainter &painter, const QRect &box, const QColor &panel, bool focused, int unit)
 {
-    const int width = focused ? 3 : 1;
+    const int width = (focused ? 3 : 1) * std::max(unit, 1);
     const QColor colour = focused ? FocusOn(panel) : EdgeOn(panel);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
@@ -96,6 +96,12 @@ void BitBox::setClearView(bool on)
     update();
 }
 
+void BitBox::setEdgeUnit(int pixels)
+{
+    m_edgeUnit = pixels;
+    update();
+}
+
 QRect BitBox::indicatorRect() const
 {
     QStyleOptionButton option;
@@ -109,7 +115,7 @@ void BitBox::paintEvent(QPaintEvent *event)
     if (!m_clearView)
         return;
     QPainter painter(this);
-    PaintClearEdge(painter, indicatorRect(), PanelOf(this), hasFocus());
+    PaintClearEdge(painter, indicatorRect(), PanelOf(this), hasFocus(), m_edgeUnit);
 }
 
 AnswerBox::AnswerBox(QWidget *parent)
@@ -124,11 +130,17 @@ void AnswerBox::setClearView(bool on)
     update();
 }
 
+void AnswerBox::setEdgeUnit(int pixels)
+{
+    m_edgeUnit = pixels;
+    update();
+}
+
 void AnswerBox::paintEvent(QPaintEvent *event)
 {
     QLineEdit::paintEvent(event);
     if (!m_clearView)
         return;
     QPainter painter(this);
-    PaintClearEdge(painter, rect(), PanelOf(this), hasFocus());
+    PaintClearEdge(painter, rect(), PanelOf(this), hasFocus(), m_edgeUnit);
 }

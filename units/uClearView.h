@@ -33,8 +33,9 @@ QPalette LayoutPalette(const QStyle *style);
 
 // Draws a box's edge in the clear view: one pixel that stands out from the
 // panel, or, when the box has the focus, a ring of three that stands out
-// from the panel and from the box's white inside.
-void PaintClearEdge(QPainter &painter, const QRect &box, const QColor &panel, bool focused);
+// from the panel and from the box's white inside; in a zoomed window
+// `unit` pixels for each.
+void PaintClearEdge(QPainter &painter, const QRect &box, const QColor &panel, bool focused, int unit = 1);
 
 // A bit box whose indicator has a clear edge in the clear view.
 class BitBox : public QCheckBox
@@ -46,6 +47,8 @@ public:
 
     bool clearView() const { return m_clearView; }
     void setClearView(bool on);
+    // The width of the edge's pixel in a zoomed window.
+    void setEdgeUnit(int pixels);
     // The indicator, in the box's coordinates.
     QRect indicatorRect() const;
 
@@ -54,6 +57,7 @@ protected:
 
 private:
     bool m_clearView = false;
+    int m_edgeUnit = 1;
 };
 
 // An answer box with a clear edge in the clear view.
@@ -66,10 +70,12 @@ public:
 
     bool clearView() const { return m_clearView; }
     void setClearView(bool on);
+    void setEdgeUnit(int pixels);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     bool m_clearView = false;
+    int m_edgeUnit = 1;
 };

@@ -3,6 +3,7 @@
 #include "uCommandLine.h"
 
 #include "uLanguage.h"
+#include "uZoom.h"
 #include "zorvikconfig.h"
 
 #include <QCommandLineParser>
@@ -22,6 +23,7 @@ const QString HelpOption = QStringLiteral("help");
 const QString VersionOption = QStringLiteral("version");
 const QString LanguageOption = QStringLiteral("language");
 const QString ClearViewOption = QStringLiteral("clear-view");
+const QString ZoomOption = QStringLiteral("zoom");
 const QString PlatformOption = QStringLiteral("platform");
 const QString StyleOption = QStringLiteral("style");
 const QString ReverseOption = QStringLiteral("reverse");
@@ -102,6 +104,13 @@ void AddOptions(QCommandLineParser &parser)
     //: The option --clear-view in "zorvik --help"; F4 turns the same view on and off in the window.
     parser.addOption({ClearViewOption,
         CommandLine::tr("Widok wyraźny: mocniejsze kolory i znak przy każdej odpowiedzi (w oknie F4).")});
+    //: The option --zoom in "zorvik --help"; %1 and %2 are the smallest and the largest size in percent.
+    parser.addOption({ZoomOption,
+        CommandLine::tr("Okno w tej wielkości, od %1 do %2 procent (w oknie Ctrl+plus, Ctrl+minus, Ctrl+0).")
+            .arg(SmallestZoom)
+            .arg(LargestZoom),
+        //: The value of --zoom in "zorvik --help".
+        CommandLine::tr("procent")});
     //: Qt's option -platform in "zorvik --help".
     parser.addOption({PlatformOption, CommandLine::tr("Platforma okna (wtyczka Qt), np. xcb, wayland lub offscreen."),
         //: The value of -platform and -style in "zorvik --help".
@@ -174,6 +183,22 @@ CommandLine ReadCommandLine(const QStringList &arguments)
         //: %1 is what was given on the command line besides the options.
         result.error = CommandLine::tr("Program nie przyjmuje argumentów: „%1”.").arg(extra.join(QLatin1Char(' ')));
         return result;
+    }
+    if (parser.isSet(ZoomOption)) {
+        // Digits only: toInt() would take "+200" and " 200" too.
+        const QString value = parser.values(ZoomOption).constLast();
+        const bool digits = !value.isEmpty() && value.size() <= 3
+            && std::all_of(value.begin(), value.end(), [](QChar c) { return c.isDigit() && c.unicode() < 0x80; });
+        const int percent = digits ? value.toInt() : 0;
+        if (percent < SmallestZoom || percent > LargestZoom) {
+            //: %1 is the value given, %2 and %3 the smallest and the largest size in percent.
+            result.error = CommandLine::tr("Opcja --zoom przyjmuje liczbę od %2 do %3, nie „%1”.")
+                               .arg(value)
+                               .arg(SmallestZoom)
+                               .arg(LargestZoom);
+            return result;
+        }
+        result.zoom = percent;
     }
     if (parser.isSet(LanguageOption) && result.language.isEmpty()) {
         //: %1 is the value given, %2 the list of language codes.

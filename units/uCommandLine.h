@@ -7,7 +7,7 @@
 #include <QStringList>
 
 // What the command line asks of the program. It takes --language,
-// --clear-view, --help and --version, and of Qt's own options only those that choose how the
+// --clear-view, --zoom, --help and --version, and of Qt's own options only those that choose how the
 // window is drawn, which administrators and tests use: -platform, -style
 // (each with a plug-in's name) and -reverse. Every other option of Qt's is
 // refused with the unknown ones: several read a file (-stylesheet,
@@ -24,6 +24,8 @@ public:
     QString language;
     // --clear-view: the window starts in the clear view.
     bool clearView = false;
+    // --zoom: the window's size in percent, 100 (as the layout draws it) to 300.
+    int zoom = 100;
     // Why the command line is refused, in the window's language.
     QString error;
 };

@@ -26,6 +26,11 @@ void ReachScreenReaders(QWidget &, const QLocale &)
     // the window's language with them.
 }
 
+bool WindowZooms()
+{
+    return true;
+}
+
 bool SystemAsksForClearView()
 {
 #ifdef Q_OS_WIN

@@ -10,6 +10,7 @@
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -110,6 +111,9 @@ TForm1::TForm1(std::unique_ptr<RandomSource> random, QWidget *parent)
         label->adjustSize();
     MakeRoomForCaptions();
     m_gradeCopyX = lbOcena2->x();
+    m_layoutSize = size();
+    // Every control is in place: the zoom scales from here.
+    m_zoom = std::make_unique<WindowZoom>(*this);
 
     connect(m_firstInput, &FirstInput::arrived, this, &TForm1::EnsureActivated);
     connect(PageControl1, &QTabWidget::currentChanged, this, Activated(&TForm1::PageControl1Change));
@@ -138,6 +142,28 @@ TForm1::TForm1(std::unique_ptr<RandomSource> random, QWidget *parent)
         m_announcer->announce(SpokenClearView(m_clearView));
     });
     m_scoreColour = Label2->palette().color(QPalette::WindowText);
+
+    // The usual zoom keys, as in a browser or a document, with the keypad's
+    // too. A window that does not zoom itself (in a browser, whose own zoom
+    // serves) leaves them to what is around it.
+    if (WindowZooms()) {
+        const auto keypad
+            = [](Qt::Key key) { return QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, key)); };
+        const auto zoomBy = [this](int direction) {
+            return [this, direction] { SetZoom(direction == 0 ? SmallestZoom : NextZoom(Zoom(), direction)); };
+        };
+        for (const auto &[keys, direction] : std::initializer_list<std::pair<QKeySequence, int>> {
+                 {QKeySequence::ZoomIn, 1},
+                 {QKeySequence(Qt::CTRL | Qt::Key_Equal), 1},
+                 {keypad(Qt::Key_Plus), 1},
+                 {QKeySequence::ZoomOut, -1},
+                 {keypad(Qt::Key_Minus), -1},
+                 {QKeySequence(Qt::CTRL | Qt::Key_0), 0},
+                 {keypad(Qt::Key_0), 0},
+             }) {
+            connect(new QShortcut(keys, this), &QShortcut::activated, this, zoomBy(direction));
+        }
+    }
 
     edHEX->installEventFilter(this);
     edU2V->installEventFilter(this);
@@ -505,6 +531,28 @@ void TForm1::SetClearView(bool on)
         box->setClearView(on);
 }
 
+void TForm1::SetZoom(int percent)
+{
+    if (std::clamp(percent, SmallestZoom, LargestZoom) == Zoom())
+        return;
+    m_zoom->setPercent(percent);
+    // The captions take the size of their text in the new fonts, which is
+    // not exactly the layout's scaled.
+    for (AutoSizeLabel *label : findChildren<AutoSizeLabel *>())
+        label->adjustSize();
+    const int edge = std::max(1, qRound(Zoom() / 100.0));
+    for (BitBox *box : findChildren<BitBox *>())
+        box->setEdgeUnit(edge);
+    for (AnswerBox *box : findChildren<AnswerBox *>())
+        box->setEdgeUnit(edge);
+    MakeRoomForCaptions();
+    lbOcenaChangeBounds();
+    if (m_pagesFitted) {
+        FitPages();
+        KeepOnScreen();
+    }
+}
+
 void TForm1::lbOcenaChangeBounds()
 {
     lbOcena->move((Panel2->width() - lbOcena->width()) / 2, lbOcena->y());
@@ -514,10 +562,12 @@ void TForm1::lbOcenaChangeBounds()
     // than the layout was drawn for (a translation's) would come closer to
     // the page's edge than the margin; the page may be hidden and not laid
     // out, so its width is the layout's at least.
-    constexpr int Margin = 8;
+    const int margin = m_zoom ? m_zoom->scaled(8) : 8;
+    const int pageClientWidth = m_zoom ? m_zoom->scaled(PageClientSize).width() : PageClientSize.width();
+    const int gradeCopyX = m_zoom ? m_zoom->scaled(m_gradeCopyX) : m_gradeCopyX;
     for (AutoSizeLabel *copy : {lbOcena2, lbOcena3}) {
-        const int pageWidth = std::max(copy->parentWidget()->width(), PageClientSize.width());
-        copy->move(std::min(m_gradeCopyX, pageWidth - Margin - copy->width()), copy->y());
+        const int pageWidth = std::max(copy->parentWidget()->width(), pageClientWidth);
+        copy->move(std::min(gradeCopyX, pageWidth - margin - copy->width()), copy->y());
     }
 }
 
@@ -554,13 +604,45 @@ void TForm1::showEvent(QShowEvent *event)
     // makes the window grow instead, so that no control is cut off.
     if (!m_pagesFitted) {
         m_pagesFitted = true;
-        const QSize room = TabSheet2->size() - PageClientSize;
-        const int width = std::max(room.width(), 0);
-        const int height = std::max(room.height(), 0);
-        auto *stack = PageControl1->findChild<QStackedWidget *>(QString(), Qt::FindDirectChildrenOnly);
-        stack->setContentsMargins(width / 2, height / 2, width - width / 2, height - height / 2);
-        resize(size() + QSize(width, height) - room);
+        FitPages();
+        KeepOnScreen();
     }
+}
+
+void TForm1::FitPages()
+{
+    // At the layout's size first, which the window's layout passes on to
+    // the tab widget, and the tab widget to its stack, at once; the stack's
+    // size does not depend on the margins set here before.
+    const QSize drawn = m_zoom->scaled(m_layoutSize);
+    // The controls' new sizes are queued for the layouts to read; read them
+    // now, so that the window's smallest size is the new one.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    layout()->invalidate();
+    layout()->activate();
+    resize(drawn);
+    layout()->activate();
+    auto *stack = PageControl1->findChild<QStackedWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    const QSize room = stack->size() - m_zoom->scaled(PageClientSize);
+    const int width = std::max(room.width(), 0);
+    const int height = std::max(room.height(), 0);
+    stack->setContentsMargins(width / 2, height / 2, width - width / 2, height - height / 2);
+    resize(drawn + QSize(width, height) - room);
+}
+
+void TForm1::KeepOnScreen()
+{
+    // The layout's place suits a screen of the layout's time at 100 %; a
+    // larger window, or a screen of fewer device-independent pixels (a
+    // scale of 3), would reach past its edges.
+    if (!screen())
+        return;
+    const QRect available = screen()->availableGeometry();
+    const QRect frame = frameGeometry();
+    const int x = std::max(available.left(), std::min(frame.left(), available.right() + 1 - frame.width()));
+    const int y = std::max(available.top(), std::min(frame.top(), available.bottom() + 1 - frame.height()));
+    if (x != frame.left() || y != frame.top())
+        move(x, y);
 }
 
 bool TForm1::event(QEvent *event)
@@ -585,6 +667,12 @@ void TForm1::EnsureActivated()
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress && (watched == edHEX || watched == edU2V)) {
+        // A zoom key the window's shortcuts left (in a browser, whose own
+        // zoom it is) goes on unhandled, to the browser, and types nothing.
+        if (IsZoomKey(*static_cast<QKeyEvent *>(event))) {
+            event->ignore();
+            return true;
+        }
         int key = static_cast<QKeyEvent *>(event)->key();
         edHEXKeyDown(static_cast<QLineEdit *>(watched), key);
         return key == 0;

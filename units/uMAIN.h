@@ -8,6 +8,7 @@
 #include "uInput.h"
 #include "uRandom.h"
 #include "uRules.h"
+#include "uZoom.h"
 
 #include <QHash>
 #include <QWidget>
@@ -73,6 +74,11 @@ public:
     bool ClearView() const { return m_clearView; }
     void SetClearView(bool on);
 
+    // The window's size, from 100 % (as the layout draws it) to 300 %; the
+    // lesson goes on as it was. Ctrl+plus, Ctrl+minus, Ctrl+0.
+    int Zoom() const { return m_zoom->percent(); }
+    void SetZoom(int percent);
+
 protected:
     void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -90,6 +96,11 @@ private:
     TTCB U2Boxes() const;
 
     void MakeRoomForCaptions();
+    // Gives the pages the room the layout drew them for, once the tab
+    // widget is laid out, and the window the size that holds them.
+    void FitPages();
+    // Moves the window back onto its screen where it reaches past an edge.
+    void KeepOnScreen();
     // Runs the first activation unless it has run: every rule, whatever
     // starts it, finds the tasks drawn and the counters zero.
     void EnsureActivated();
@@ -197,4 +208,7 @@ private:
     QColor m_scoreColour;
     // Where the layout puts the results page's grades (both at one x).
     int m_gradeCopyX = 0;
+    // The window's size in the layout, before its pages are fitted.
+    QSize m_layoutSize;
+    std::unique_ptr<WindowZoom> m_zoom;
 };

@@ -131,6 +131,11 @@ void ReachScreenReaders(QWidget &window, const QLocale &language)
     watcher->refresh();
 }
 
+bool WindowZooms()
+{
+    return false;
+}
+
 bool SystemAsksForClearView()
 {
     const emscripten::val window = emscripten::val::global("window");

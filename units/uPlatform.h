@@ -25,6 +25,11 @@ void ShowProgramWindow(QWidget &window);
 // not reach them (the browser), in the window's language.
 void ReachScreenReaders(QWidget &window, const QLocale &language);
 
+// Whether the window zooms itself with Ctrl+plus and Ctrl+minus: on a
+// desktop; in a browser the page's own zoom does, sharp, and the keys are
+// left to it.
+bool WindowZooms();
+
 // Whether the pupil's system asks for strong contrast, so that the window
 // starts in the clear view: Windows in its high-contrast mode; a browser
 // whose page prefers more contrast or forces its colours (prefers-contrast:

@@ -33,7 +33,7 @@ QIcon WindowIcon()
 
 } // namespace
 
-int RunProgram(const QString &language, bool clearView)
+int RunProgram(const CommandLine &commandLine)
 {
     // The icons are compiled into this static library; a resource file that
     // nothing names would be left out of the program by the linker.
@@ -47,12 +47,14 @@ int RunProgram(const QString &language, bool clearView)
     QApplication::setWindowIcon(WindowIcon());
 
     // Before the window is built: it reads its texts once, as it is set up.
-    const QLocale windowLanguage = WindowLanguage(PreferredLanguages(language, QLocale::system().uiLanguages()));
+    const QLocale windowLanguage
+        = WindowLanguage(PreferredLanguages(commandLine.language, QLocale::system().uiLanguages()));
     InstallTranslations(*QCoreApplication::instance(), windowLanguage);
 
     InstallLayoutFonts();
     TForm1 Form1;
-    Form1.SetClearView(clearView || SystemAsksForClearView());
+    Form1.SetClearView(commandLine.clearView || SystemAsksForClearView());
+    Form1.SetZoom(commandLine.zoom);
     ShowProgramWindow(Form1);
     ReachScreenReaders(Form1, windowLanguage);
     return QApplication::exec();

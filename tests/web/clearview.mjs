@@ -6,7 +6,9 @@
 // the browser asks for more contrast or forces its colours (emulated
 // through the DevTools protocol), and not otherwise; told by the score
 // line's colour on the canvas, red in the usual view and dark red in the
-// clear one. And the browser's own zoom, the pupil's tool there: at 200 %
+// clear one. And the browser's own zoom, the pupil's tool there: its keys
+// (Ctrl with plus, minus or 0, the keypad's too) type nothing into an
+// answer box and are left to the browser; at 200 %
 // (a device pixel ratio of 2) the canvas holds two pixels for every CSS
 // pixel, so the window is drawn at the screen's resolution, not enlarged.
 // The pictures are left in OUTPUT.
@@ -27,7 +29,15 @@ await mkdir(output, { recursive: true });
 
 function listen() {
     window.zorvikSaid = [];
+    window.zorvikKeys = [];
     window.addEventListener('zorvik-said', (event) => window.zorvikSaid.push(event.detail.message));
+    window.addEventListener('zorvik-focus', (event) => { window.zorvikFocus = event.detail; });
+    // Whether the page let a key with Ctrl through to the browser: known
+    // once every listener, Qt's too, has had it.
+    window.addEventListener('keydown', (event) => {
+        if (event.ctrlKey)
+            setTimeout(() => window.zorvikKeys.push({ code: event.code, prevented: event.defaultPrevented }));
+    }, true);
 }
 async function up(page, seconds = 60) {
     const end = Date.now() + seconds * 1000;
@@ -85,6 +95,43 @@ try {
         const shows = visit.clear ? clear > 20 && usual === 0 : usual > 20 && clear === 0;
         check(shows, `${visit.name} (${visit.query || 'no question'}; ${visit.features.map((f) => `${f.name}: ${f.value}`).join(', ') || 'no media'}): `
             + `${visit.clear ? 'the clear view' : 'the usual view'} (${usual} red pixels, ${clear} dark red)`);
+        await page.close();
+    }
+
+    // The browser's zoom keys in the answer box: they type nothing there,
+    // and the page leaves them to the browser, whose zoom they are.
+    {
+        const page = await chromium.browser.newPage();
+        await page.evaluateOnNewDocument(listen);
+        await page.goto(server.url);
+        if (check(await up(page), 'zoom keys: the window is up')) {
+            await page.keyboard.down('Alt');
+            await page.keyboard.press('KeyO');
+            await page.keyboard.up('Alt');
+            await page.keyboard.type('5');
+            const codes = ['Equal', 'NumpadAdd', 'Minus', 'NumpadSubtract', 'Digit0', 'Numpad0'];
+            const cdp = await page.createCDPSession();
+            for (const code of codes) {
+                await page.keyboard.down('Control');
+                if (code === 'Numpad0') {
+                    // The keypad's 0 with Num Lock on: puppeteer's own is
+                    // the key with Num Lock off, Insert (Ctrl+Insert copies).
+                    for (const type of ['keyDown', 'keyUp'])
+                        await cdp.send('Input.dispatchKeyEvent', { type, modifiers: 2, key: '0', code, windowsVirtualKeyCode: 96, location: 3 });
+                } else {
+                    await page.keyboard.press(code);
+                }
+                await page.keyboard.up('Control');
+            }
+            await pause(500);
+            const seen = await page.evaluate(() => ({ focus: window.zorvikFocus, keys: window.zorvikKeys }));
+            check(seen.focus?.role === 'textbox' && seen.focus.value === '5',
+                `zoom keys: the answer box still holds what was typed (${seen.focus?.role}: "${seen.focus?.value}")`);
+            const zoomKeys = seen.keys.filter((key) => codes.includes(key.code));
+            const prevented = zoomKeys.filter((key) => key.prevented).map((key) => key.code);
+            check(zoomKeys.length === codes.length && prevented.length === 0,
+                `zoom keys: each is left to the browser (${zoomKeys.length} seen, kept from it: ${prevented.join(' ') || 'none'})`);
+        }
         await page.close();
     }
 
