@@ -562,9 +562,9 @@ void TForm1::lbOcenaChangeBounds()
     // than the layout was drawn for (a translation's) would come closer to
     // the page's edge than the margin; the page may be hidden and not laid
     // out, so its width is the layout's at least.
-    const int margin = m_zoom ? m_zoom->scaled(8) : 8;
-    const int pageClientWidth = m_zoom ? m_zoom->scaled(PageClientSize).width() : PageClientSize.width();
-    const int gradeCopyX = m_zoom ? m_zoom->scaled(m_gradeCopyX) : m_gradeCopyX;
+    const int margin = m_zoom->scaled(8);
+    const int pageClientWidth = m_zoom->scaled(PageClientSize).width();
+    const int gradeCopyX = m_zoom->scaled(m_gradeCopyX);
     for (AutoSizeLabel *copy : {lbOcena2, lbOcena3}) {
         const int pageWidth = std::max(copy->parentWidget()->width(), pageClientWidth);
         copy->move(std::min(gradeCopyX, pageWidth - margin - copy->width()), copy->y());
