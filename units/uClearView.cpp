@@ -30,7 +30,7 @@ QColor EdgeOn(const QColor &panel)
 
 // The focus ring must stand out from the panel and from the box's white
 // inside: black does on a light panel; on a dark one an amber does (3.6:1
-// on white, 4.4:1 on the U2 page's dark blue).
+// on white, 4.1:1 on the U2 page's dark blue).
 QColor FocusOn(const QColor &panel)
 {
     const QColor black(Qt::black);
