@@ -77,9 +77,6 @@ Var ForeignFile
 LangString ZorvikSummary ${LANG_ENGLISH} "${SUMMARY_EN}"
 LangString ZorvikSummary ${LANG_POLISH} "${SUMMARY_PL}"
 LangString ZorvikSummary ${LANG_UKRAINIAN} "${SUMMARY_UK}"
-LangString ZorvikClearView ${LANG_ENGLISH} "${SHORTCUT_CLEAR_EN}"
-LangString ZorvikClearView ${LANG_POLISH} "${SHORTCUT_CLEAR_PL}"
-LangString ZorvikClearView ${LANG_UKRAINIAN} "${SHORTCUT_CLEAR_UK}"
 LangString ZorvikClearViewSummary ${LANG_ENGLISH} \
     "Zorvik in the clear view: stronger colours, each answer marked right or wrong"
 LangString ZorvikClearViewSummary ${LANG_POLISH} \
@@ -142,6 +139,9 @@ VIProductVersion "${VERSION}.0"
 !define SHORTCUT_CLEAR_EN "$SMPROGRAMS\Zorvik (clear view).lnk"
 !define SHORTCUT_CLEAR_PL "$SMPROGRAMS\Zorvik (widok wyraźny).lnk"
 !define SHORTCUT_CLEAR_UK "$SMPROGRAMS\Zorvik (чіткий вигляд).lnk"
+LangString ZorvikClearView ${LANG_ENGLISH} "${SHORTCUT_CLEAR_EN}"
+LangString ZorvikClearView ${LANG_POLISH} "${SHORTCUT_CLEAR_PL}"
+LangString ZorvikClearView ${LANG_UKRAINIAN} "${SHORTCUT_CLEAR_UK}"
 
 ; Whether the folders $1 and $2 are one: sets $0 to 1 if so, else 0. The
 ; same folder may be written with another case, a trailing backslash or a
