@@ -13,10 +13,13 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QSignalSpy>
+#include <QStyleFactory>
 
 #include <array>
 #include <cmath>
 #include <map>
+#include <memory>
+#include <tuple>
 
 namespace {
 
@@ -418,14 +421,18 @@ void TestClearView::aDarkSchemeChangesNothing_data()
     }
 }
 
-// Under a dark system colour scheme the window is the same to the pixel,
-// whether the scheme was there at the start or comes while it runs: the
-// task numbers would otherwise turn white on the light panels.
+// Under a dark system colour scheme the window is the same to the pixel as
+// under the light palette it falls back on, whether the scheme was there at
+// the start or comes while it runs: the task numbers would otherwise turn
+// white on the light panels. That palette is the Fusion style's, the usual
+// one on Linux and in a browser (theDefaultViewIsTodays pins its look);
+// Windows' usual one is the system's, which the window keeps too.
 void TestClearView::aDarkSchemeChangesNothing()
 {
     QFETCH(QString, state);
     QFETCH(bool, clearView);
-    const QPalette light = QApplication::palette();
+    const QPalette original = QApplication::palette();
+    const QPalette light = std::unique_ptr<QStyle>(QStyleFactory::create(QStringLiteral("Fusion")))->standardPalette();
     const auto render = [&](bool darkFirst, bool darkLater) {
         QApplication::setPalette(darkFirst ? DarkScheme() : light);
         Trainer trainer;
@@ -436,13 +443,35 @@ void TestClearView::aDarkSchemeChangesNothing()
         if (darkLater)
             QApplication::setPalette(DarkScheme());
         QImage image = Render(*trainer.form);
-        QApplication::setPalette(light);
+        QApplication::setPalette(original);
         return image;
     };
     const QImage usual = render(false, false);
     QVERIFY(!usual.isNull());
-    QCOMPARE(render(true, false), usual);
-    QCOMPARE(render(false, true), usual);
+    for (const auto &[darkFirst, when] : {std::pair {true, "from the start"}, std::pair {false, "while it runs"}}) {
+        const QImage dark = render(darkFirst, !darkFirst);
+        QCOMPARE(dark.size(), usual.size());
+        // Where the pictures differ, to say which control took the scheme.
+        QRect differs;
+        QRgb was = 0, became = 0;
+        for (int y = 0; y < usual.height(); ++y) {
+            for (int x = 0; x < usual.width(); ++x) {
+                if (dark.pixel(x, y) != usual.pixel(x, y)) {
+                    if (differs.isNull())
+                        std::tie(was, became) = std::pair {usual.pixel(x, y), dark.pixel(x, y)};
+                    differs |= QRect(x, y, 1, 1);
+                }
+            }
+        }
+        QVERIFY2(differs.isNull(),
+            qPrintable(QStringLiteral("a dark scheme %1 changes %2,%3 %4x%5 (first %6 to %7)")
+                           .arg(QLatin1String(when))
+                           .arg(differs.x())
+                           .arg(differs.y())
+                           .arg(differs.width())
+                           .arg(differs.height())
+                           .arg(Hex(was), Hex(became))));
+    }
 }
 
 void TestClearView::everyVerdictIsMarked_data()

@@ -2,12 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uClearView.h"
 
+#include <QApplication>
 #include <QPainter>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QStyleOptionButton>
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 const QColor ClearWrongOnLight(0x80, 0x00, 0x00);
 const QColor ClearWrongOnDark(0xff, 0x80, 0xc0);
@@ -54,7 +57,20 @@ double ContrastRatio(const QColor &a, const QColor &b)
 
 QPalette LayoutPalette(const QStyle *style)
 {
-    const QPalette standard = style->standardPalette();
+    const auto serves = [](const QPalette &palette) {
+        const auto darkOnLight = [](const QColor &text, const QColor &back) {
+            return Luminance(text) < Luminance(back) && ContrastRatio(text, back) >= 4.5;
+        };
+        return darkOnLight(palette.color(QPalette::WindowText), palette.color(QPalette::Window))
+            && darkOnLight(palette.color(QPalette::Text), palette.color(QPalette::Base));
+    };
+    QPalette standard = QApplication::palette();
+    if (!serves(standard))
+        standard = style->standardPalette();
+    if (!serves(standard)) {
+        const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+        standard = fusion->standardPalette();
+    }
     QPalette palette;
     for (int group = 0; group < QPalette::NColorGroups; ++group) {
         for (int role = 0; role < QPalette::NColorRoles; ++role) {

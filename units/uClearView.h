@@ -25,10 +25,13 @@ extern const QColor ClearWrongOnDark;
 // from 1 (none) to 21 (black on white).
 double ContrastRatio(const QColor &a, const QColor &b);
 
-// The palette of the style's own light colours, every role of every group
-// set, so that nothing of a system colour scheme reaches the window: the
-// layout's panels and texts were chosen against these, and under a dark
-// scheme its uncoloured texts would turn white on the light panels.
+// The palette the window takes, every role of every group set, so that a
+// system colour scheme that changes later does not reach it: the
+// application's own while it has dark texts on light windows and boxes, as
+// the layout's panels and texts were chosen for; otherwise (a dark or a
+// high-contrast scheme, under which the uncoloured texts would turn white
+// on the light panels) the style's own light colours, or, where the style
+// has none but the system's (Windows'), those of the Fusion style.
 QPalette LayoutPalette(const QStyle *style);
 
 // Draws a box's edge in the clear view: one pixel that stands out from the
