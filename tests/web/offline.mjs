@@ -117,7 +117,19 @@ try {
     server.cutOff(false);
     await visit(page, 'the next visit online', () => page.reload());
     const changed = () => page.evaluate(() => document.querySelector('meta[name="zorvik-test-build"]') !== null);
-    check(await changed(), 'the next visit online shows the new version');
+    // The new version takes over as soon as it is all kept, if that is
+    // within the page's limit; on a busy machine keeping it may take
+    // longer, and the kept version starts meanwhile, as it should: then the
+    // new one is kept in the background and the visit after shows it.
+    let when = 'at once';
+    if (!await changed()) {
+        const end = Date.now() + 60000;
+        while (Date.now() < end && !(await kept(page)).caches.includes(`zorvik / ${second}`))
+            await pause(500);
+        when = 'on the visit after, keeping it having taken longer than the page waits';
+        await visit(page, 'the visit after', () => page.reload());
+    }
+    check(await changed(), `the next visit online shows the new version (${when})`);
     state = await kept(page);
     check(state.caches.length === 1 && state.caches[0] === `zorvik / ${second}`,
         `only the new version is kept (${state.caches.join(', ')})`);
