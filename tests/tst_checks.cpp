@@ -308,8 +308,10 @@ void TestChecks::repeatedWrongCheckStartsThePauseAgain()
 
     trainer.click("Button2");
     QCOMPARE(timer->interval(), 25000ms);
-    QTRY_VERIFY(timer->remainingTime() < 24990);
-    int left = timer->remainingTime();
+    // Half a second gone, so that a restart still shows however slowly the
+    // second click runs under a sanitizer on a busy machine.
+    QTRY_VERIFY(timer->remainingTime() < 24500);
+    const int left = timer->remainingTime();
     trainer.click("Button2");
     QVERIFY2(timer->remainingTime() > left, "the pause starts again from the new check");
     QCOMPARE(timer->interval(), 25000ms);

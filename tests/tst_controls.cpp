@@ -51,7 +51,8 @@ void TestControls::timerNewIntervalRestartsOnlyARunningCountdown()
     QVERIFY2(timer.remainingTime() > 24900, "a different interval restarts the countdown");
 
     timer.setInterval(3000ms);
-    QVERIFY2(timer.remainingTime() > 2900, "going back to 3000 ms restarts it too");
+    QCOMPARE(timer.interval(), 3000ms);
+    QVERIFY2(timer.remainingTime() > 2900 && timer.remainingTime() <= 3000, "going back to 3000 ms restarts it too");
 }
 
 void TestControls::timerDisablingStops()
