@@ -19,7 +19,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { launch } from './browser.mjs';
 import { serve } from '../../scripts/serve.mjs';
-import { check, finish, pause } from './verdict.mjs';
+import { check, finish, until } from './verdict.mjs';
 
 const [site, cmake, source] = process.argv.slice(2);
 if (!site || !cmake || !source) {
@@ -33,16 +33,10 @@ function listen() {
     window.zorvikSaid = [];
     window.addEventListener('zorvik-said', (event) => window.zorvikSaid.push(event.detail.message));
 }
-async function said(page, test, seconds = 60) {
-    const end = Date.now() + seconds * 1000;
-    while (Date.now() < end) {
-        const messages = await page.evaluate(() => window.zorvikSaid ?? []).catch(() => []);
-        if (test(messages))
-            return messages;
-        await pause(200);
-    }
-    return null;
-}
+const said = (page, test, seconds = 60) => until(async () => {
+    const messages = await page.evaluate(() => window.zorvikSaid ?? []).catch(() => []);
+    return test(messages) ? messages : null;
+}, seconds);
 const kept = (page) => page.evaluate(async () => ({
     controlled: Boolean(navigator.serviceWorker.controller),
     caches: await caches.keys(),
@@ -123,9 +117,7 @@ try {
     // new one is kept in the background and the visit after shows it.
     let when = 'at once';
     if (!await changed()) {
-        const end = Date.now() + 60000;
-        while (Date.now() < end && !(await kept(page)).caches.includes(`zorvik / ${second}`))
-            await pause(500);
+        await until(async () => (await kept(page)).caches.includes(`zorvik / ${second}`), 60, 500);
         when = 'on the visit after, keeping it having taken longer than the page waits';
         await visit(page, 'the visit after', () => page.reload());
     }

@@ -17,6 +17,19 @@ export function check(condition, what) {
 
 export const pause = (milliseconds) => new Promise((done) => setTimeout(done, milliseconds));
 
+// Asks `answer` every `every` milliseconds until it gives something true or
+// `seconds` pass; that answer, or null.
+export async function until(answer, seconds, every = 200) {
+    const end = Date.now() + seconds * 1000;
+    while (Date.now() < end) {
+        const given = await answer();
+        if (given)
+            return given;
+        await pause(every);
+    }
+    return null;
+}
+
 // Ends the test `name`: failed if any check failed.
 export function finish(name) {
     console.log(failures.length ? `${name}: ${failures.length} FAILED` : `${name}: all passed`);
